@@ -1,0 +1,21 @@
+#include "app/instance_slots.h"
+
+#include "app/program_table.h"
+
+#include <array>
+#include <cassert>
+
+namespace verdalis::app {
+
+namespace {
+// Form2 to Form16; empty at start, each filled once and never cleared.
+std::array<model::WindowInterface*, 15> slots{};
+}  // namespace
+
+WindowRef reach(Window window) {
+    const std::uint16_t index = indexOf(window);
+    assert(index > 0);
+    return {kProgramTable.windows[index], slots[index - 1u]};
+}
+
+}  // namespace verdalis::app

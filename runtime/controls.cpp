@@ -1,0 +1,86 @@
+#include "runtime/controls.h"
+
+#include "runtime/text_layout.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace verdalis::runtime {
+
+namespace {
+
+MeasureWidth measureWith(const QFontMetrics& metrics) {
+    return [metrics](std::u16string_view run) {
+        return metrics.horizontalAdvance(
+            QString(reinterpret_cast<const QChar*>(run.data()), static_cast<qsizetype>(run.size())));
+    };
+}
+
+std::u16string_view view(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+}  // namespace
+
+PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(parent), caption_(caption) {
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    layoutCaption();
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void PushButton::resizeEvent(QResizeEvent* event) {
+    QPushButton::resizeEvent(event);
+    layoutCaption();
+}
+
+void PushButton::layoutCaption() {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+    const std::u16string_view caption = view(caption_);
+    QStringList lines;
+    for (const TextLine& line : layoutText(caption, width() - margin, measureWith(fontMetrics())))
+        lines << caption_.mid(static_cast<qsizetype>(line.start), static_cast<qsizetype>(line.length));
+    // No caption holds an access key: an ampersand is drawn as it stands.
+    setText(lines.join(u'\n').replace(u'&', QStringLiteral("&&")));
+}
+
+TextLabel::TextLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+void TextLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics = fontMetrics();
+    int top = 0;
+    for (const TextLine& line : layoutText(view(text_), width(), measureWith(metrics))) {
+        if (top >= height()) break;
+        painter.drawText(0, top + metrics.ascent(),
+                         text_.mid(static_cast<qsizetype>(line.start), static_cast<qsizetype>(line.length)));
+        top += metrics.height();
+    }
+}
+
+PictureControl::PictureControl(QImage picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture)) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, picture_);
+}
+
+}  // namespace verdalis::runtime

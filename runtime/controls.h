@@ -1,0 +1,54 @@
+#pragma once
+
+// The three kinds of control a window holds.
+
+#include <QImage>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace verdalis::runtime {
+
+// A push button: Enter presses it like Space, a caption too wide for it is
+// broken between words into centred lines.
+class PushButton final : public QPushButton {
+public:
+    PushButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutCaption();
+    QString caption_;
+};
+
+// Static text: opaque, left-aligned from its top-left corner, wrapped at
+// words within its width, cut at its edges. Never takes the focus.
+class TextLabel final : public QWidget {
+public:
+    TextLabel(const QString& text, QWidget* parent);
+    const QString& text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+};
+
+// A picture at its natural size from the control's top-left corner.
+class PictureControl final : public QWidget {
+public:
+    PictureControl(QImage picture, QWidget* parent);
+    const QImage& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+}  // namespace verdalis::runtime

@@ -1,0 +1,30 @@
+#include "runtime/form_runtime.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace verdalis::runtime {
+
+namespace {
+
+// Errors of the run time's own facility are known by their number alone.
+QString errorNumber(model::Status status) {
+    const auto code = static_cast<std::uint32_t>(status);
+    if ((code & 0xFFFF0000u) == 0x800A0000u) return QString::number(code & 0xFFFFu);
+    return QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
+}
+
+}  // namespace
+
+void showErrorBox(const RuntimeError& error, const model::ProgramTable& program) {
+    const QString text = QStringLiteral("Ошибка выполнения %1:\n\n%2\n\nОкно %3, операция %4.")
+                             .arg(errorNumber(error.status), QString::fromStdString(error.description),
+                                  QString::fromStdString(error.window), QString::fromStdString(error.operation));
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(program.settings.description.data(),
+                                                             static_cast<qsizetype>(program.settings.description.size())),
+                    text, QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace verdalis::runtime

@@ -1,0 +1,85 @@
+#include "runtime/form_runtime.h"
+
+#include "runtime/desktop_defaults.h"
+
+#include <QCoreApplication>
+
+#include <cassert>
+
+namespace verdalis::runtime {
+
+namespace {
+FormRuntime* currentRuntime = nullptr;
+}
+
+FormRuntime::FormRuntime(const model::ProgramTable& program, ErrorBox errorBox)
+    : program_(program), errorBox_(std::move(errorBox)) {
+    assert(currentRuntime == nullptr);
+    currentRuntime = this;
+    applyDesktopDefaults();
+}
+
+FormRuntime::~FormRuntime() { currentRuntime = nullptr; }
+
+FormRuntime& FormRuntime::current() { return *currentRuntime; }
+bool FormRuntime::running() { return currentRuntime != nullptr && !currentRuntime->stopping_; }
+
+void FormRuntime::start() {
+    // No start-up procedure: the first window of the table is shown, and no other is made.
+    startup_ = &newInstance(program_.windows.front());
+    startup_->AddRef();
+    const model::Status status = startup_->Show(model::kArgumentOmitted, model::kArgumentOmitted);
+    if (status < 0) {
+        stopping_ = true;
+        errorBox_({status, std::string(startup_->entry().name), "Show", startup_->lastError()}, program_);
+        end(1);
+    }
+}
+
+int FormRuntime::run() {
+    start();
+    if (!exitStatus_) QCoreApplication::exec();
+    return exitStatus_.value_or(0);
+}
+
+FormInstance& FormRuntime::newInstance(const model::WindowEntry& entry) {
+    return *instances_.emplace_back(std::make_unique<FormInstance>(*this, entry));
+}
+
+void FormRuntime::deliver(FormInstance& instance, std::uint16_t controlNumber, std::size_t slot) {
+    if (stopping_) return;
+    const model::ControlEntry* control = instance.entry().controlByNumber(controlNumber);
+    if (control == nullptr || slot >= control->events->slots.size()) return;
+    const model::ClickHandler handler = control->events->slots[slot];
+    if (handler == nullptr) return;
+    try {
+        handler(instance);
+    } catch (const ProgramEnd&) {
+        end(0);
+    } catch (const RuntimeError& error) {
+        stopping_ = true;
+        errorBox_(error, program_);
+        end(1);
+    }
+}
+
+void FormRuntime::deliverClick(FormInstance& instance, std::uint8_t controlNumber) {
+    deliver(instance, controlNumber, kClickSlot);
+}
+
+void FormRuntime::windowUnloaded(FormInstance& instance) {
+    deliver(instance, model::kWindowItself, kFormUnloadSlot);
+    // Closing the main menu ends the program: nothing could reach the
+    // windows left behind, hidden or not.
+    if (&instance == startup_) end(0);
+}
+
+void FormRuntime::end(int exitStatus) {
+    if (exitStatus_) return;
+    stopping_ = true;
+    exitStatus_ = exitStatus;
+    for (const auto& instance : instances_) instance->discard();
+    QCoreApplication::exit(exitStatus);
+}
+
+}  // namespace verdalis::runtime

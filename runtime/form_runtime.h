@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/model/program_table.h"
+#include "runtime/form_instance.h"
+#include "runtime/runtime_error.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace verdalis::runtime {
+
+// Reports the run time's error to the user before the program ends.
+using ErrorBox = std::function<void(const RuntimeError& error, const model::ProgramTable& program)>;
+void showErrorBox(const RuntimeError& error, const model::ProgramTable& program);
+
+// The form run time for one program table, on the one user-interface thread.
+class FormRuntime {
+public:
+    explicit FormRuntime(const model::ProgramTable& program, ErrorBox errorBox = showErrorBox);
+    ~FormRuntime();
+    FormRuntime(const FormRuntime&) = delete;
+    FormRuntime& operator=(const FormRuntime&) = delete;
+
+    // The run time that the services act on.
+    static FormRuntime& current();
+    static bool running();
+
+    // Builds and shows the start-up window; run() also runs the event loop
+    // until the program ends and gives its exit status.
+    void start();
+    int run();
+
+    FormInstance& newInstance(const model::WindowEntry& entry);
+    FormInstance* startupInstance() const { return startup_; }
+    const std::vector<std::unique_ptr<FormInstance>>& instances() const { return instances_; }
+
+    // Looks the event up in the control's event table and runs its handler, if bound.
+    void deliver(FormInstance& instance, std::uint16_t controlNumber, std::size_t slot);
+    void deliverClick(FormInstance& instance, std::uint8_t controlNumber);
+    void windowUnloaded(FormInstance& instance);
+
+    // Every window goes and no further handler runs.
+    void end(int exitStatus);
+    std::optional<int> exitStatus() const { return exitStatus_; }
+
+private:
+    const model::ProgramTable& program_;
+    ErrorBox errorBox_;
+    std::vector<std::unique_ptr<FormInstance>> instances_;
+    FormInstance* startup_ = nullptr;
+    bool stopping_ = false;
+    std::optional<int> exitStatus_;
+};
+
+// Where each event stands in its kind's event table.
+inline constexpr std::size_t kClickSlot = 0;
+inline constexpr std::size_t kFormLoadSlot = 1;
+inline constexpr std::size_t kFormUnloadSlot = 2;
+
+}  // namespace verdalis::runtime

@@ -1,0 +1,40 @@
+#include "runtime/form_window.h"
+
+#include "runtime/controls.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace verdalis::runtime {
+
+FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!background_.isNull()) painter.drawImage(0, 0, background_);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancel_ != nullptr) {
+        cancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onClosed) onClosed();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous() && onShowing) onShowing();
+    QWidget::showEvent(event);
+}
+
+}  // namespace verdalis::runtime

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace verdalis::runtime {
+
+class PushButton;
+
+// A top-level window built from its description: background colour, the
+// background picture at natural size, and its controls.
+class FormWindow final : public QWidget {
+public:
+    FormWindow();
+
+    void setBackgroundPicture(QImage picture) { background_ = std::move(picture); }
+    const QImage& backgroundPicture() const { return background_; }
+    void setCancelButton(PushButton* button) { cancel_ = button; }
+
+    // The window system closed the window: it is unloaded.
+    std::function<void()> onClosed;
+    // Before every showing (the taskbar hint must be written again each time).
+    std::function<void()> onShowing;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QImage background_;
+    PushButton* cancel_ = nullptr;
+};
+
+}  // namespace verdalis::runtime

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/model/window_description.h"
+#include "app/model/window_interface.h"
+#include "runtime/form_window.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace verdalis::runtime {
+
+struct BuildFailure {
+    model::Status status;
+    std::string description;
+};
+
+// A button of the window was pressed; it is known by its control number.
+using ButtonPressed = std::function<void(std::uint8_t controlNumber)>;
+
+// Builds the window whole from its description, pictures decoded, controls
+// in stored order, placed as the description says; shows nothing.
+std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model::WindowDescription& description,
+                                                                    const ButtonPressed& pressed);
+
+}  // namespace verdalis::runtime

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+
+namespace verdalis::runtime {
+
+// The frame that the window manager will put around the window, asked of it
+// ahead of mapping; zero where there is no X11 window manager to ask.
+QMargins frameExtents(QWidget& window);
+
+// No taskbar button. Must be written before every showing: the window
+// manager drops the state when a window is withdrawn.
+void keepOffTaskbar(QWidget& window);
+
+}  // namespace verdalis::runtime
