@@ -57,7 +57,7 @@ def read_stored(path, name, faults):
         text.encode("cp1251")
     except UnicodeEncodeError as error:
         faults.append(f"not encodable in code page 1251: {text[error.start]!r}")
-    bad = sorted(set(text) - allowed_characters(name))
+    bad = sorted(set(text) - allowed_characters(name) - {"\r"})
     if bad:
         faults.append("characters not allowed: " + " ".join(map(repr, bad)))
     if name == WITH_YO and not YO & set(text):
@@ -104,7 +104,8 @@ def check_paragraphs(paragraphs, count, lead_space, faults):
         lead = INDENT if number > 1 else (" " if lead_space else "")
         rest = paragraph[len(lead):]
         if not paragraph.startswith(lead) or rest.startswith(" "):
-            faults.append(f"{where} must begin with {len(lead)} spaces")
+            spaces = {0: "no space", 1: "one space"}.get(len(lead), "four spaces")
+            faults.append(f"{where} must begin with {spaces}")
         if "  " in rest:
             faults.append(f"{where} holds two spaces together")
 
