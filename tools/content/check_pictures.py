@@ -146,6 +146,8 @@ def check_jpeg(name, data, rule, problems, found):
         elif units != 0 or xd != yd or xd == 0:
             problems.add(name, "density is units %d, %dx%d; wanted a 1:1 aspect ratio only" % (units, xd, yd))
     frames, scans = [], []
+    if any(0xD0 <= marker <= 0xD7 for marker, _, _ in segs):
+        problems.add(name, "restart markers in the coded data")
     for marker, payload, _ in segs:
         if marker in (0xC0, 0xC2):
             frames.append((marker, payload))
@@ -155,8 +157,6 @@ def check_jpeg(name, data, rule, problems, found):
             problems.add(name, "arithmetic coding conditioning (DAC) present")
         elif marker == 0xDD:
             problems.add(name, "restart interval (DRI) present")
-        elif 0xD0 <= marker <= 0xD7:
-            problems.add(name, "restart marker in the coded data")
         elif marker == 0xDA:
             ns = payload[0]
             ss, se, a = payload[1 + 2 * ns:4 + 2 * ns]
