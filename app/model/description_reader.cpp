@@ -4,8 +4,10 @@
 
 #include "window_description.h"
 
+#include "block_layout.h"
 #include "byte_cursor.h"
 #include "hex_text.h"
+#include "setting_tags.h"
 
 #include <algorithm>
 #include <array>
@@ -21,16 +23,7 @@ using detail::hexByte;
 using detail::hexBytes;
 using detail::hexOffset;
 
-constexpr std::array<std::uint8_t, 4> kMagic{0xff, 0xcc, 0x31, 0x00};
-constexpr std::array<std::uint8_t, 4> kPictureMagic{0x6c, 0x74, 0x00, 0x00};
-constexpr std::size_t kReservedBytes = 36;
-constexpr std::size_t kBodyLengthOffset = 0x59;
-
-constexpr std::uint8_t kClosingByte = 0xFF;
-constexpr std::uint8_t kListOpener = 0x01;
-constexpr std::uint8_t kAnotherControl = 0x03;
-constexpr std::uint8_t kListEnd = 0x02;
-constexpr std::uint8_t kEndMarker = 0x04;
+using namespace layout;
 
 const char* kindName(std::uint8_t kind) {
     switch (static_cast<Kind>(kind)) {
@@ -312,45 +305,45 @@ void Reader::readStream(Settings& settings, const std::string& owner, RecordFram
 
 bool Reader::readSetting(FormSettings& settings, std::uint8_t tag, const std::string& owner) {
     switch (tag) {
-        case 0x01: settings.caption = readText("the Caption of " + owner); return true;
-        case 0x19: settings.setting19 = readFourBytes("setting 0x19 of " + owner); return true;
-        case 0x21: settings.picture = readPicture("the Picture of " + owner); return true;
-        case 0x23: settings.setting23 = readFourBytes("setting 0x23 of " + owner); return true;
-        case 0x24: settings.linkTopic = readText("the LinkTopic of " + owner); return true;
-        case 0x26: settings.maxButton = readBoolean("MaxButton of " + owner); return true;
-        case 0x27: settings.minButton = readBoolean("MinButton of " + owner); return true;
-        case 0x35: settings.client = readClientRect("the client rectangle of " + owner); return true;
-        case 0x3E: settings.setting3E = in_.byte("setting 0x3E of " + owner); return true;
-        case 0x44: settings.showInTaskbar = in_.byte("ShowInTaskbar of " + owner); return true;
-        case 0x46: settings.startUpPosition = in_.byte("StartUpPosition of " + owner); return true;
+        case tags::form::kCaption: settings.caption = readText("the Caption of " + owner); return true;
+        case tags::form::kSetting19: settings.setting19 = readFourBytes("setting 0x19 of " + owner); return true;
+        case tags::form::kPicture: settings.picture = readPicture("the Picture of " + owner); return true;
+        case tags::form::kSetting23: settings.setting23 = readFourBytes("setting 0x23 of " + owner); return true;
+        case tags::form::kLinkTopic: settings.linkTopic = readText("the LinkTopic of " + owner); return true;
+        case tags::form::kMaxButton: settings.maxButton = readBoolean("MaxButton of " + owner); return true;
+        case tags::form::kMinButton: settings.minButton = readBoolean("MinButton of " + owner); return true;
+        case tags::form::kClient: settings.client = readClientRect("the client rectangle of " + owner); return true;
+        case tags::form::kSetting3E: settings.setting3E = in_.byte("setting 0x3E of " + owner); return true;
+        case tags::form::kShowInTaskbar: settings.showInTaskbar = in_.byte("ShowInTaskbar of " + owner); return true;
+        case tags::form::kStartUpPosition: settings.startUpPosition = in_.byte("StartUpPosition of " + owner); return true;
         default: return false;
     }
 }
 
 bool Reader::readSetting(CommandButtonSettings& settings, std::uint8_t tag, const std::string& owner) {
     switch (tag) {
-        case 0x01: settings.caption = readText("the Caption of " + owner); return true;
-        case 0x04: settings.rect = readControlRect("the rectangle of " + owner); return true;
-        case 0x11: settings.tabIndex = in_.word("TabIndex of " + owner); return true;
-        case 0x14: settings.cancel = readBoolean("Cancel of " + owner); return true;
+        case tags::button::kCaption: settings.caption = readText("the Caption of " + owner); return true;
+        case tags::button::kRect: settings.rect = readControlRect("the rectangle of " + owner); return true;
+        case tags::button::kTabIndex: settings.tabIndex = in_.word("TabIndex of " + owner); return true;
+        case tags::button::kCancel: settings.cancel = readBoolean("Cancel of " + owner); return true;
         default: return false;
     }
 }
 
 bool Reader::readSetting(LabelSettings& settings, std::uint8_t tag, const std::string& owner) {
     switch (tag) {
-        case 0x01: settings.caption = readText("the Caption of " + owner); return true;
-        case 0x05: settings.rect = readControlRect("the rectangle of " + owner); return true;
-        case 0x12: settings.tabIndex = in_.word("TabIndex of " + owner); return true;
-        case 0x25: settings.font = readFont("the Font of " + owner); return true;
+        case tags::label::kCaption: settings.caption = readText("the Caption of " + owner); return true;
+        case tags::label::kRect: settings.rect = readControlRect("the rectangle of " + owner); return true;
+        case tags::label::kTabIndex: settings.tabIndex = in_.word("TabIndex of " + owner); return true;
+        case tags::label::kFont: settings.font = readFont("the Font of " + owner); return true;
         default: return false;
     }
 }
 
 bool Reader::readSetting(ImageSettings& settings, std::uint8_t tag, const std::string& owner) {
     switch (tag) {
-        case 0x02: settings.picture = readPicture("the Picture of " + owner); return true;
-        case 0x03: settings.rect = readControlRect("the rectangle of " + owner); return true;
+        case tags::image::kPicture: settings.picture = readPicture("the Picture of " + owner); return true;
+        case tags::image::kRect: settings.rect = readControlRect("the rectangle of " + owner); return true;
         default: return false;
     }
 }

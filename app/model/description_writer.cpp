@@ -3,6 +3,9 @@
 
 #include "window_description.h"
 
+#include "block_layout.h"
+#include "setting_tags.h"
+
 #include <limits>
 #include <stdexcept>
 
@@ -10,9 +13,7 @@ namespace verdalis::model {
 
 namespace {
 
-constexpr std::uint8_t kMagic[] = {0xff, 0xcc, 0x31, 0x00};
-constexpr std::uint8_t kPictureMagic[] = {0x6c, 0x74, 0x00, 0x00};
-constexpr std::size_t kReservedBytes = 36;
+using namespace layout;
 
 class BlockWriter {
 public:
@@ -84,7 +85,7 @@ void writePicture(BlockWriter& out, const StoredPicture& picture, const std::str
                                 " bytes; its property size would not fit a DWORD");
     const auto length = static_cast<std::uint32_t>(picture.image.size());
     out.dword(length + 8);
-    out.bytes(ByteView(kPictureMagic));
+    out.bytes(kPictureMagic);
     out.dword(length);
     out.bytes(picture.image);
 }
@@ -105,96 +106,96 @@ void writeFont(BlockWriter& out, const FontValue& font, const std::string& what)
 // Each writes the stored settings of one kind in increasing tag order.
 void writeSettings(BlockWriter& out, const FormSettings& s, const std::string& owner) {
     if (s.caption) {
-        out.byte(0x01);
+        out.byte(tags::form::kCaption);
         out.string(*s.caption, "the Caption of " + owner);
     }
     if (s.setting19) {
-        out.byte(0x19);
+        out.byte(tags::form::kSetting19);
         out.bytes(ByteView(*s.setting19));
     }
     if (s.picture) {
-        out.byte(0x21);
+        out.byte(tags::form::kPicture);
         writePicture(out, *s.picture, "the Picture of " + owner);
     }
     if (s.setting23) {
-        out.byte(0x23);
+        out.byte(tags::form::kSetting23);
         out.bytes(ByteView(*s.setting23));
     }
     if (s.linkTopic) {
-        out.byte(0x24);
+        out.byte(tags::form::kLinkTopic);
         out.string(*s.linkTopic, "the LinkTopic of " + owner);
     }
     if (s.maxButton) {
-        out.byte(0x26);
+        out.byte(tags::form::kMaxButton);
         writeBoolean(out, *s.maxButton);
     }
     if (s.minButton) {
-        out.byte(0x27);
+        out.byte(tags::form::kMinButton);
         writeBoolean(out, *s.minButton);
     }
     if (s.client) {
-        out.byte(0x35);
+        out.byte(tags::form::kClient);
         writeRect(out, *s.client);
     }
     if (s.setting3E) {
-        out.byte(0x3E);
+        out.byte(tags::form::kSetting3E);
         out.byte(*s.setting3E);
     }
     if (s.showInTaskbar) {
-        out.byte(0x44);
+        out.byte(tags::form::kShowInTaskbar);
         out.byte(*s.showInTaskbar);
     }
     if (s.startUpPosition) {
-        out.byte(0x46);
+        out.byte(tags::form::kStartUpPosition);
         out.byte(*s.startUpPosition);
     }
 }
 
 void writeSettings(BlockWriter& out, const CommandButtonSettings& s, const std::string& owner) {
     if (s.caption) {
-        out.byte(0x01);
+        out.byte(tags::button::kCaption);
         out.string(*s.caption, "the Caption of " + owner);
     }
     if (s.rect) {
-        out.byte(0x04);
+        out.byte(tags::button::kRect);
         writeRect(out, *s.rect);
     }
     if (s.tabIndex) {
-        out.byte(0x11);
+        out.byte(tags::button::kTabIndex);
         out.word(*s.tabIndex);
     }
     if (s.cancel) {
-        out.byte(0x14);
+        out.byte(tags::button::kCancel);
         writeBoolean(out, *s.cancel);
     }
 }
 
 void writeSettings(BlockWriter& out, const LabelSettings& s, const std::string& owner) {
     if (s.caption) {
-        out.byte(0x01);
+        out.byte(tags::label::kCaption);
         out.string(*s.caption, "the Caption of " + owner);
     }
     if (s.rect) {
-        out.byte(0x05);
+        out.byte(tags::label::kRect);
         writeRect(out, *s.rect);
     }
     if (s.tabIndex) {
-        out.byte(0x12);
+        out.byte(tags::label::kTabIndex);
         out.word(*s.tabIndex);
     }
     if (s.font) {
-        out.byte(0x25);
+        out.byte(tags::label::kFont);
         writeFont(out, *s.font, owner);
     }
 }
 
 void writeSettings(BlockWriter& out, const ImageSettings& s, const std::string& owner) {
     if (s.picture) {
-        out.byte(0x02);
+        out.byte(tags::image::kPicture);
         writePicture(out, *s.picture, "the Picture of " + owner);
     }
     if (s.rect) {
-        out.byte(0x03);
+        out.byte(tags::image::kRect);
         writeRect(out, *s.rect);
     }
 }
@@ -209,7 +210,7 @@ void writeRecord(BlockWriter& out, std::uint8_t number, const std::string& name,
     out.byte(0);
     out.byte(static_cast<std::uint8_t>(kind));
     writeSettings(out, settings, name);
-    out.byte(0xFF);
+    out.byte(kClosingByte);
     out.patchLengthFrom(start, "the record of " + name);
 }
 
@@ -222,7 +223,7 @@ std::vector<std::uint8_t> writeWindowDescription(const WindowDescription& descri
                                 " controls; a block holds 1 to 255");
 
     BlockWriter out;
-    out.bytes(ByteView(kMagic));
+    out.bytes(kMagic);
     out.byte(static_cast<std::uint8_t>(count));
     out.bytes(ByteView(description.windowId.bytes));
     out.bytes(ByteView(description.interfaceId.bytes));
@@ -231,14 +232,14 @@ std::vector<std::uint8_t> writeWindowDescription(const WindowDescription& descri
 
     const std::size_t bodyLength = out.placeholder();
     writeRecord(out, 0, description.name, Kind::Form, description.settings);
-    out.byte(0x01);
+    out.byte(kListOpener);
     for (std::size_t i = 0; i < count; ++i) {
         const ControlDescription& control = description.controls[i];
         std::visit([&](const auto& settings) { writeRecord(out, control.number, control.name, control.kind(), settings); },
                    control.settings);
-        out.byte(i + 1 < count ? 0x03 : 0x02);
+        out.byte(i + 1 < count ? kAnotherControl : kListEnd);
     }
-    out.byte(0x04);
+    out.byte(kEndMarker);
     out.patchLengthFrom(bodyLength, "the body of window " + description.name);
     return std::move(out).take();
 }

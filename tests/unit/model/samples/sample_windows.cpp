@@ -134,10 +134,10 @@ WindowDescription form16() {
     WindowDescription w = window("Form16", 16, "О себе", {4200, 3000, 4800, 3000});
     w.settings.startUpPosition = 3;
     w.controls.push_back(button(5, "Выход", {1680, 2280, 1455, 495}, 4));
-    w.controls.push_back(label("Label4", 4, cp1251("Ученица 9 класса"), {240, 1560, 4320, 255}, 3));
-    w.controls.push_back(label("Label3", 3, cp1251("Школа № 1"), {240, 1080, 4320, 255}, 2));
-    w.controls.push_back(label("Label2", 2, cp1251("Автор:"), {240, 600, 4320, 255}, 1));
-    w.controls.push_back(label("Label1", 1, cp1251("В целях достучаться до сердец!!!"), {240, 120, 4320, 375}, 0));
+    w.controls.push_back(label("Label4", 4, cp1251("Ученица 9 «Б» класса средней школы № 1"), {240, 1560, 4320, 255}, 3));
+    w.controls.push_back(label("Label3", 3, cp1251("Фотографии и тексты собраны автором"), {240, 1080, 4320, 255}, 2));
+    w.controls.push_back(label("Label2", 2, cp1251("Автор программы:"), {240, 600, 4320, 255}, 1));
+    w.controls.push_back(label("Label1", 1, cp1251("В целях достучаться до сердец!!! Берегите природу России."), {240, 120, 4320, 375}, 0));
     return w;
 }
 

@@ -1,0 +1,154 @@
+#include "description_printer.h"
+
+#include "app/model/cp1251.h"
+#include "app/model/setting_tags.h"
+#include "picture_size.h"
+
+#include <iomanip>
+
+namespace verdalis::inspect {
+
+using namespace model;
+
+namespace {
+
+std::string count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + ' ' + (n == 1 ? one : many);
+}
+
+// One line per text: line breaks and other controls are shown escaped.
+std::string quoted(const Text& text) {
+    static constexpr const char* kDigits = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (char c : cp1251ToUtf8(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else if (c == '"' || c == '\\') out += {'\\', c};
+        else if (byte < 0x20 || byte == 0x7F) out += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+        else out += c;
+    }
+    return out + "\" (" + count(text.size(), "byte", "bytes") + ")";
+}
+
+std::string hexBytes(const FourBytes& bytes) {
+    static constexpr const char* kDigits = "0123456789abcdef";
+    std::string out;
+    for (std::uint8_t b : bytes) {
+        if (!out.empty()) out += ' ';
+        out += {kDigits[b >> 4], kDigits[b & 0xF]};
+    }
+    return out;
+}
+
+std::string describe(const StoredPicture& picture) {
+    std::string out = picture.format == PictureFormat::Jpeg ? "JPEG" : "bitmap";
+    if (const auto size = pixelSize(picture))
+        out += ", " + std::to_string(size->width) + " x " + std::to_string(size->height) + " pixels";
+    else
+        out += ", no pixel size in its header";
+    return out + ", " + std::to_string(picture.image.size()) + " bytes";
+}
+
+std::string describe(const ControlRect& r) {
+    return "Left " + std::to_string(r.left) + ", Top " + std::to_string(r.top) + ", Width " + std::to_string(r.width) +
+           ", Height " + std::to_string(r.height);
+}
+
+std::string describe(const ClientRect& r) {
+    return "ClientLeft " + std::to_string(r.left) + ", ClientTop " + std::to_string(r.top) + ", ClientWidth " +
+           std::to_string(r.width) + ", ClientHeight " + std::to_string(r.height);
+}
+
+std::string describe(const FontValue& f) {
+    return "\"" + f.name + "\", size " + std::to_string(f.sizeTimes10000) + " (points times 10000), weight " +
+           std::to_string(f.weight) + ", character set " + std::to_string(f.charset) + ", style flags " +
+           std::to_string(f.styleFlags) + ", version " + std::to_string(f.version);
+}
+
+std::string boolean(bool value) { return value ? "True" : "False"; }
+
+class SettingLines {
+public:
+    explicit SettingLines(std::ostream& out) : out_(out) {}
+    template <class T, class Describe>
+    void line(std::uint8_t tag, const char* name, const std::optional<T>& value, Describe describeValue) {
+        if (!value) return;
+        out_ << "  0x" << std::uppercase << std::hex << std::setw(2) << std::setfill('0') << int{tag} << std::dec
+             << ' ' << name << ": " << describeValue(*value) << '\n';
+    }
+
+private:
+    std::ostream& out_;
+};
+
+auto number = [](auto value) { return std::to_string(value); };
+auto describeAny = [](const auto& value) { return describe(value); };
+
+void printSettings(SettingLines& lines, const FormSettings& s) {
+    using namespace tags::form;
+    lines.line(kCaption, "Caption", s.caption, quoted);
+    lines.line(kSetting19, "setting 0x19", s.setting19, hexBytes);
+    lines.line(kPicture, "Picture", s.picture, describeAny);
+    lines.line(kSetting23, "setting 0x23", s.setting23, hexBytes);
+    lines.line(kLinkTopic, "LinkTopic", s.linkTopic, quoted);
+    lines.line(kMaxButton, "MaxButton", s.maxButton, boolean);
+    lines.line(kMinButton, "MinButton", s.minButton, boolean);
+    lines.line(kClient, "client rectangle", s.client, describeAny);
+    lines.line(kSetting3E, "setting 0x3E", s.setting3E, number);
+    lines.line(kShowInTaskbar, "ShowInTaskbar", s.showInTaskbar, number);
+    lines.line(kStartUpPosition, "StartUpPosition", s.startUpPosition, number);
+}
+
+void printSettings(SettingLines& lines, const CommandButtonSettings& s) {
+    using namespace tags::button;
+    lines.line(kCaption, "Caption", s.caption, quoted);
+    lines.line(kRect, "rectangle", s.rect, describeAny);
+    lines.line(kTabIndex, "TabIndex", s.tabIndex, number);
+    lines.line(kCancel, "Cancel", s.cancel, boolean);
+}
+
+void printSettings(SettingLines& lines, const LabelSettings& s) {
+    using namespace tags::label;
+    lines.line(kCaption, "Caption", s.caption, quoted);
+    lines.line(kRect, "rectangle", s.rect, describeAny);
+    lines.line(kTabIndex, "TabIndex", s.tabIndex, number);
+    lines.line(kFont, "Font", s.font, describeAny);
+}
+
+void printSettings(SettingLines& lines, const ImageSettings& s) {
+    using namespace tags::image;
+    lines.line(kPicture, "Picture", s.picture, describeAny);
+    lines.line(kRect, "rectangle", s.rect, describeAny);
+}
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Form: return "Form";
+        case Kind::CommandButton: return "CommandButton";
+        case Kind::Label: return "Label";
+        case Kind::Image: return "Image";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void printDescription(std::ostream& out, const WindowDescription& window, std::size_t blockSize) {
+    out << "window " << window.name << ": " << count(blockSize, "byte", "bytes") << ", "
+        << count(window.controls.size(), "control description", "control descriptions") << '\n'
+        << "  window identifier: " << window.windowId.toString() << '\n'
+        << "  interface identifier: " << window.interfaceId.toString() << '\n'
+        << "  Form class identifier: " << kFormClassId.toString() << '\n';
+
+    SettingLines lines(out);
+    out << "window record " << window.name << " (Form, number 0)\n";
+    printSettings(lines, window.settings);
+    for (const ControlDescription& control : window.controls) {
+        out << "control " << control.name << " (" << kindName(control.kind()) << ", number " << int{control.number}
+            << ")\n";
+        std::visit([&](const auto& settings) { printSettings(lines, settings); }, control.settings);
+    }
+}
+
+}  // namespace verdalis::inspect
