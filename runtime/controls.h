@@ -14,6 +14,7 @@ namespace verdalis::runtime {
 class PushButton final : public QPushButton {
 public:
     PushButton(const QString& caption, QWidget* parent);
+    const QString& caption() const { return caption_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -74,7 +74,10 @@ void FormInstance::unload() {
     // and the next Show builds the window afresh.
     FormWindow* closed = window_;
     window_ = nullptr;
-    if (closed) closed->deleteLater();
+    if (closed) {
+        closed->hide();
+        closed->deleteLater();
+    }
     runtime_.windowUnloaded(*this);
 }
 

@@ -1,0 +1,89 @@
+// A window operation that fails: the error box, the clean-up, the end.
+
+#include "app/handler_frame.h"
+#include "app/model/control_kinds.h"
+#include "app/model/services.h"
+#include "app/program_windows.h"
+#include "tests/behaviour/program_driver.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace verdalis::testing {
+namespace {
+
+using namespace model;
+
+// A two-window program: the real first gallery window, whose "next" button
+// leads to a copy of the second whose block is broken.
+std::vector<std::uint8_t> brokenBlock;
+WindowInterface* ownSlot = nullptr;
+WindowInterface* targetSlot = nullptr;
+extern WindowEntry testWindows[2];
+
+void nextClick(WindowInterface& self) {
+    app::navigationHandler(self, {testWindows[1], targetSlot}, {testWindows[0], ownSlot});
+}
+
+constexpr ClickHandler kButtonSlots[kCommandButtonEvents] = {&nextClick};
+constexpr ClickHandler kEmptyFormSlots[kFormEvents] = {};
+extern const ControlEntry firstControls[2];
+const EventTable firstEvents[2] = {
+    {&firstControls[0], &testWindows[0], &EVENT_SINK_QueryInterface, &EVENT_SINK_AddRef, &EVENT_SINK_Release,
+     kEmptyFormSlots},
+    {&firstControls[1], &testWindows[0], &EVENT_SINK_QueryInterface, &EVENT_SINK_AddRef, &EVENT_SINK_Release,
+     kButtonSlots},
+};
+const ControlEntry firstControls[2] = {{"Form", kWindowItself, kFormClassId, &firstEvents[0]},
+                                       {"Command1", 1, kCommandButtonClassId, &firstEvents[1]}};
+
+WindowEntry testWindows[2]{};
+
+TEST(Failure, AFailedShowIsReportedReleasesTheHandlersReferenceLeavesItsWindowAndEndsTheProgram) {
+    // Filled here: the real entries are another file's data.
+    testWindows[0] = app::kWindowEntries[7];
+    testWindows[0].index = 0;
+    testWindows[0].controls = firstControls;
+    testWindows[1] = app::kWindowEntries[8];
+    testWindows[1].index = 1;
+    // The second window's block, with its end marker changed.
+    brokenBlock.assign(testWindows[1].description.begin(), testWindows[1].description.end());
+    brokenBlock.back() = 0x05;
+    testWindows[1].description = brokenBlock;
+    const ProgramTable program{{"Verdalis", "Verdalis", "", nullptr, true, 0x409, 0x419}, testWindows, {}, 1, 0};
+
+    runtime::FormRuntime rt(program);
+    rt.start();
+    runtime::FormInstance* own = rt.startupInstance();
+    ownSlot = own;
+    const std::uint32_t referencesBefore = own->references();
+
+    QString boxText;
+    bool ownShownDuringTheBox = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        closer.stop();
+        boxText = box->text();
+        ownShownDuringTheBox = own->window() != nullptr && own->window()->isVisible();
+        box->accept();
+    });
+    closer.start(10);
+    press(own->window(), "Следующая");
+
+    EXPECT_TRUE(ownShownDuringTheBox);
+    EXPECT_TRUE(boxText.contains("325")) << boxText.toStdString();
+    EXPECT_TRUE(boxText.contains("Form9: offset 0x")) << boxText.toStdString();
+    EXPECT_TRUE(boxText.contains("Show")) << boxText.toStdString();
+    EXPECT_EQ(own->references(), referencesBefore);
+    EXPECT_EQ(rt.exitStatus(), 1);
+    EXPECT_TRUE(shownWindows().empty());
+}
+
+}  // namespace
+}  // namespace verdalis::testing
