@@ -14,7 +14,7 @@ from PIL import Image, ImageDraw, ImageFilter
 N = 1024
 
 
-def fbm(rng, size, octaves=6):
+def fbm(rng, size, octaves=6, persistence=0.55):
     """Smooth fractal noise in [0, 1] from upscaled random grids."""
     total = np.zeros((size, size))
     amp, weight = 1.0, 0.0
@@ -24,7 +24,7 @@ def fbm(rng, size, octaves=6):
         up = Image.fromarray((grid * 255).astype(np.uint8)).resize((size, size), Image.BICUBIC)
         total += amp * np.asarray(up, dtype=np.float64) / 255
         weight += amp
-        amp *= 0.55
+        amp *= persistence
     return total / weight
 
 
@@ -67,10 +67,10 @@ def channels(rng):
 def main(work):
     rng = np.random.default_rng(11)
     y = np.linspace(0, 1, N)[:, None] * np.ones((1, N))
-    noise = fbm(rng, N)
+    noise = fbm(rng, N, 8, 0.7)
     water = channels(rng)
-    # The land sinks towards the sea with a ragged coast of islands.
-    land = 0.55 - 0.8 * np.clip((y - 0.45) / 0.5, 0, 1) ** 1.2 + 0.4 * (noise - 0.5)
+    # The land sinks towards the sea with a ragged coast of islands and spits.
+    land = 0.5 - 0.7 * np.clip((y - 0.45) / 0.45, 0, 1) + 0.13 * (noise - noise.mean()) / noise.std()
     land = np.clip(land, 0, 1)
     height = land * (1 - 0.9 * water)
     height = blur(height, 1)
@@ -79,12 +79,16 @@ def main(work):
 
     # Land: dark forest, paler meadows and bare sand where the land meets the water.
     shade = fbm(rng, N, 7)
-    forest = np.stack([0.10 + 0.10 * shade, 0.20 + 0.14 * shade, 0.08 + 0.06 * shade], -1)
+    # Single crowns a few map pixels wide, some darker (conifers), some paler.
+    crowns = blur(rng.random((N, N)), 1)
+    crowns = (crowns - crowns.mean()) / crowns.std()
+    forest = np.stack([0.09 + 0.10 * shade, 0.18 + 0.14 * shade, 0.07 + 0.06 * shade], -1)
+    forest = forest * (1 + 0.28 * crowns[..., None])
     meadow = np.array([0.38, 0.42, 0.18])
     sand = np.array([0.66, 0.60, 0.45])
     m = (fbm(rng, N, 5) > 0.62)[..., None] * 0.7
     colour = forest * (1 - m) + meadow * m
-    near = np.clip(1 - (height - level) / 0.04, 0, 1)[..., None]
+    near = np.clip(1 - (height - level) / 0.025, 0, 1)[..., None] ** 2
     colour = colour * (1 - near) + sand * near
     Image.fromarray((colour.clip(0, 1) * 255).astype(np.uint8)).save(os.path.join(work, "delta_colour.png"))
 
@@ -92,6 +96,10 @@ def main(work):
     silt = np.asarray(Image.fromarray((water * 255).astype(np.uint8)).filter(ImageFilter.GaussianBlur(40)),
                       dtype=np.float64)[..., None] / 255
     silt = np.clip(silt * 2.5 + 0.3 * (1 - y[..., None]), 0, 1) * (0.7 + 0.3 * shade[..., None])
+    # Fade to clear sea towards the map's edges, where delta.pov's open sea takes over.
+    u = np.linspace(0, 1, N)
+    edge = np.minimum.outer(np.minimum(u, 1 - u), np.minimum(u, 1 - u))
+    silt = silt * np.clip(edge / 0.35, 0, 1)[..., None] ** 1.5
     brown, blue = np.array([0.36, 0.32, 0.20]), np.array([0.12, 0.22, 0.28])
     sea = blue * (1 - silt) + brown * silt
     Image.fromarray((sea.clip(0, 1) * 255).astype(np.uint8)).save(os.path.join(work, "delta_water.png"))

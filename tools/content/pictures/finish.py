@@ -8,7 +8,7 @@ from PIL import Image, ImageFilter
 
 
 def finish(image, seed, blur=0.5, sharpen=60, contrast=1.0, saturation=1.0,
-           tint=(1.0, 1.0, 1.0), lift=0.0, vignette=0.25, grain=0.02):
+           tint=(1.0, 1.0, 1.0), lift=0.0, vignette=0.25, grain=0.008):
     image = image.convert("RGB")
     if blur:
         image = image.filter(ImageFilter.GaussianBlur(blur))
@@ -37,5 +37,5 @@ def finish(image, seed, blur=0.5, sharpen=60, contrast=1.0, saturation=1.0,
     # Grain shows most in the mid tones, as on film.
     weight = 4 * grey.clip(0, 1) * (1 - grey.clip(0, 1)) + 0.25
     rgb += (grain * noise * weight)[..., None]
-    rgb += rng.normal(0, grain * 0.35, rgb.shape)
+    rgb += rng.normal(0, grain * 0.25, rgb.shape)
     return Image.fromarray((rgb.clip(0, 1) * 255 + 0.5).astype(np.uint8))

@@ -27,7 +27,7 @@ class Picture:
 
 PICTURES = [
     Picture("Form1/Picture.jpg", "delta.pov", 600, 400, 1, prepare=("delta_terrain.py",),
-            look=dict(saturation=0.9, tint=(1.0, 1.0, 0.97), vignette=0.2),
+            look=dict(contrast=1.15, saturation=1.0, tint=(1.0, 1.0, 0.97), vignette=0.2),
             exif="Aerial view of a forested river delta"),
     Picture("Form2/Image1.jpg", "chimneys-grey.pov", 640, 425, 2, dpi=304,
             look=dict(saturation=0.85, contrast=1.05)),
