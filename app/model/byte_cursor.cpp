@@ -11,13 +11,22 @@ void ByteCursor::refuse(std::size_t offset, std::string rule) {
     if (!refusal_) refusal_ = Refusal{offset, std::move(rule)};
 }
 
+std::string ByteCursor::name(std::string_view what) const {
+    std::string out(what);
+    if (!subject_.empty()) out += " of " + subject_;
+    return out;
+}
+
 const std::uint8_t* ByteCursor::take(std::size_t count, std::string_view what) {
     if (refusal_) return nullptr;
-    const std::size_t remaining = limit_ - offset_;
+    const std::size_t remaining = range_.limit - offset_;
     if (count > remaining) {
-        refuse(offset_, std::string(what) + " at " + hexOffset(offset_) + " needs " + std::to_string(count) +
+        const std::string within = range_.recordStart ? "the record at " + hexOffset(*range_.recordStart) +
+                                                            " of record size " + std::to_string(range_.recordSize)
+                                                      : "the block";
+        refuse(offset_, name(what) + " at " + hexOffset(offset_) + " needs " + std::to_string(count) +
                             (count == 1 ? " byte" : " bytes") + ", but only " + std::to_string(remaining) +
-                            " remain in " + owner_);
+                            " remain in " + within);
         return nullptr;
     }
     const std::uint8_t* at = block_.data() + offset_;
@@ -47,15 +56,13 @@ std::span<const std::uint8_t> ByteCursor::bytes(std::size_t count, std::string_v
     return at ? std::span<const std::uint8_t>(at, count) : std::span<const std::uint8_t>();
 }
 
-ByteCursor::Limit ByteCursor::narrowTo(std::size_t end, std::string owner) {
-    Limit previous{limit_, std::exchange(owner_, std::move(owner))};
-    limit_ = std::clamp(end, offset_, limit_);
-    return previous;
+ByteCursor::Range ByteCursor::enterRecord(std::size_t start, std::uint32_t size) {
+    const Range outside = range_;
+    const std::size_t room = range_.limit - std::min(start, range_.limit);
+    range_ = Range{std::clamp(start + std::min<std::size_t>(size, room), offset_, range_.limit), start, size};
+    return outside;
 }
 
-void ByteCursor::restore(Limit previous) {
-    limit_ = previous.end;
-    owner_ = std::move(previous.owner);
-}
+void ByteCursor::leaveRecord(Range outside) noexcept { range_ = outside; }
 
 }  // namespace verdalis::model::detail

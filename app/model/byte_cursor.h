@@ -2,7 +2,8 @@
 
 // A bounds-checked, little-endian reader over one block. The first refusal
 // sticks: after it every read gives zero or an empty view and moves nothing,
-// so a caller checks once where a value steers what comes next.
+// so a caller checks once where a value steers what comes next. Refusal
+// texts are built only when a read fails.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace verdalis::model::detail {
 
@@ -21,7 +23,7 @@ struct Refusal {
 class ByteCursor {
 public:
     explicit ByteCursor(std::span<const std::uint8_t> block) noexcept
-        : block_(block), limit_(block.size()) {}
+        : block_(block), range_{block.size(), std::nullopt, 0} {}
 
     std::size_t offset() const noexcept { return offset_; }
     std::size_t blockSize() const noexcept { return block_.size(); }
@@ -31,20 +33,27 @@ public:
     // Keeps only the first refusal.
     void refuse(std::size_t offset, std::string rule);
 
+    // Whose values are being read ("Command2"); empty for the block's header.
+    void setSubject(std::string subject) { subject_ = std::move(subject); }
+    const std::string& subject() const noexcept { return subject_; }
+    // "the Caption of Command2".
+    std::string name(std::string_view what) const;
+
     // `what` names the value in a refusal: "the body length".
     std::uint8_t byte(std::string_view what);
     std::uint16_t word(std::string_view what);
     std::uint32_t dword(std::string_view what);
     std::span<const std::uint8_t> bytes(std::size_t count, std::string_view what);
 
-    // Reading stops at `end` (kept within the current range) until
-    // the returned limit is restored; `owner` names the range in refusals.
-    struct Limit {
-        std::size_t end;
-        std::string owner;
+    // Reading stops at the end of the record of `size` bytes from `start`
+    // (kept within the current range) until the returned range is restored.
+    struct Range {
+        std::size_t limit;
+        std::optional<std::size_t> recordStart;
+        std::uint32_t recordSize;
     };
-    Limit narrowTo(std::size_t end, std::string owner);
-    void restore(Limit previous);
+    Range enterRecord(std::size_t start, std::uint32_t size);
+    void leaveRecord(Range outside) noexcept;
 
 private:
     // The next `count` bytes, or a refusal naming `what`.
@@ -52,8 +61,8 @@ private:
 
     std::span<const std::uint8_t> block_;
     std::size_t offset_ = 0;
-    std::size_t limit_;
-    std::string owner_ = "the block";
+    Range range_;
+    std::string subject_;
     std::optional<Refusal> refusal_;
 };
 

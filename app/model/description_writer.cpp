@@ -201,8 +201,7 @@ void writeSettings(BlockWriter& out, const ImageSettings& s, const std::string& 
 }
 
 template <class Settings>
-void writeRecord(BlockWriter& out, std::uint8_t number, const std::string& name, Kind kind,
-                 const Settings& settings) {
+void writeRecord(BlockWriter& out, std::uint8_t number, const std::string& name, Kind kind, const Settings& settings) {
     const std::size_t start = out.placeholder();
     out.byte(number);
     out.word(BlockWriter::wordLength(name.size(), "the name " + name.substr(0, 32)));
@@ -235,8 +234,9 @@ std::vector<std::uint8_t> writeWindowDescription(const WindowDescription& descri
     out.byte(kListOpener);
     for (std::size_t i = 0; i < count; ++i) {
         const ControlDescription& control = description.controls[i];
-        std::visit([&](const auto& settings) { writeRecord(out, control.number, control.name, control.kind(), settings); },
-                   control.settings);
+        std::visit(
+            [&](const auto& settings) { writeRecord(out, control.number, control.name, control.kind(), settings); },
+            control.settings);
         out.byte(i + 1 < count ? kAnotherControl : kListEnd);
     }
     out.byte(kEndMarker);

@@ -25,8 +25,6 @@ const ControlDescription* WindowDescription::controlByName(std::string_view cont
     return nullptr;
 }
 
-std::string ReadError::message() const {
-    return window + ": offset " + detail::hexOffset(offset) + ": " + rule;
-}
+std::string ReadError::message() const { return window + ": offset " + detail::hexOffset(offset) + ": " + rule; }
 
 }  // namespace verdalis::model

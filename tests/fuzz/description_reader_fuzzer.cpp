@@ -16,7 +16,8 @@ std::string storedName(verdalis::model::ByteView block) {
     if (block.size() < kNameLength + 2) return "Form1";
     const std::size_t length = block[kNameLength] | static_cast<std::size_t>(block[kNameLength + 1]) << 8;
     if (block.size() - (kNameLength + 2) < length) return "Form1";
-    return std::string(block.begin() + kNameLength + 2, block.begin() + static_cast<std::ptrdiff_t>(kNameLength + 2 + length));
+    return std::string(block.begin() + kNameLength + 2,
+                       block.begin() + static_cast<std::ptrdiff_t>(kNameLength + 2 + length));
 }
 
 }  // namespace

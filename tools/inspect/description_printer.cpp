@@ -22,11 +22,16 @@ std::string quoted(const Text& text) {
     std::string out = "\"";
     for (char c : cp1251ToUtf8(text)) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '"' || c == '\\') out += {'\\', c};
-        else if (byte < 0x20 || byte == 0x7F) out += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '"' || c == '\\')
+            out += {'\\', c};
+        else if (byte < 0x20 || byte == 0x7F)
+            out += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+        else
+            out += c;
     }
     return out + "\" (" + count(text.size(), "byte", "bytes") + ")";
 }
@@ -74,8 +79,8 @@ public:
     template <class T, class Describe>
     void line(std::uint8_t tag, const char* name, const std::optional<T>& value, Describe describeValue) {
         if (!value) return;
-        out_ << "  0x" << std::uppercase << std::hex << std::setw(2) << std::setfill('0') << int{tag} << std::dec
-             << ' ' << name << ": " << describeValue(*value) << '\n';
+        out_ << "  0x" << std::uppercase << std::hex << std::setw(2) << std::setfill('0') << int{tag} << std::dec << ' '
+             << name << ": " << describeValue(*value) << '\n';
     }
 
 private:

@@ -46,7 +46,8 @@ std::optional<PixelSize> bitmapSize(model::ByteView image) {
     if (headerSize < 40 || image.size() < 26) return std::nullopt;
     // A negative height means rows stored from the top down.
     const auto height = static_cast<std::int32_t>(le32(image, 22));
-    const std::uint32_t rows = height < 0 ? 0u - static_cast<std::uint32_t>(height) : static_cast<std::uint32_t>(height);
+    const std::uint32_t rows =
+        height < 0 ? 0u - static_cast<std::uint32_t>(height) : static_cast<std::uint32_t>(height);
     return PixelSize{le32(image, 18), rows};
 }
 

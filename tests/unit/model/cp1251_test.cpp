@@ -104,14 +104,14 @@ TEST(Cp1251, MalformedUtf8IsRefusedWhereItStarts) {
         const char* input;
         std::size_t offset;
     } cases[] = {
-        {"ab\x80", 2},              // continuation byte without a lead
-        {"a\xD0", 1},               // cut two-byte sequence
-        {"a\xD0z", 1},              // lead followed by no continuation
-        {"\xC0\xAF", 0},            // overlong '/'
-        {"\xE0\x80\xAF", 0},        // overlong three-byte form
-        {"x\xED\xA0\x80", 1},       // a surrogate
-        {"\xF4\x90\x80\x80", 0},    // past U+10FFFF
-        {"\xFF", 0},                // no lead byte has this form
+        {"ab\x80", 2},            // continuation byte without a lead
+        {"a\xD0", 1},             // cut two-byte sequence
+        {"a\xD0z", 1},            // lead followed by no continuation
+        {"\xC0\xAF", 0},          // overlong '/'
+        {"\xE0\x80\xAF", 0},      // overlong three-byte form
+        {"x\xED\xA0\x80", 1},     // a surrogate
+        {"\xF4\x90\x80\x80", 0},  // past U+10FFFF
+        {"\xFF", 0},              // no lead byte has this form
     };
     for (const auto& c : cases) {
         const auto result = utf8ToCp1251(c.input);

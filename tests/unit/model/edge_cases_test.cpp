@@ -48,8 +48,8 @@ TEST_F(Samples, AbsentCaptionIsNotAnEmptyCaption) {
     EXPECT_FALSE(settings.caption.has_value());
 
     // The 28-byte record: size, number 4, name, kind, rectangle, TabIndex, closing byte.
-    const Block absent = {28, 0, 0, 0, 4, 6, 0, 'L', 'a', 'b', 'e', 'l', '2', 0, 0x01,
-                          0x05, 0, 0, 0, 0, 135, 0, 0xB7, 0x1B, 0x12, 1, 0, 0xFF};
+    const Block absent = {28,   0,    0, 0, 4, 6, 0,   'L', 'a',  'b',  'e',  'l', '2', 0,
+                          0x01, 0x05, 0, 0, 0, 0, 135, 0,   0xB7, 0x1B, 0x12, 1,   0,   0xFF};
     const Block& stored = block("Form5");
     EXPECT_NE(std::search(stored.begin(), stored.end(), absent.begin(), absent.end()), stored.end());
 

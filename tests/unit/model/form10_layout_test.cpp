@@ -49,7 +49,8 @@ TEST_F(Form10Layout, WritesEveryListedByte) {
         {0x0083, jpeg},
         {0x4980, {0x23, 0xff, 0xff, 0xff, 0xff}},
         {0x4985, std::vector<std::uint8_t>{0x24, 0x06, 0x00} + ascii("Form10") + std::vector<std::uint8_t>{0x00}},
-        {0x498F, {0x35, 0x8c, 0x19, 0x00, 0x00, 0x72, 0x15, 0x00, 0x00, 0x3b, 0x10, 0x00, 0x00, 0x6d, 0x0b, 0x00, 0x00}},
+        {0x498F,
+         {0x35, 0x8c, 0x19, 0x00, 0x00, 0x72, 0x15, 0x00, 0x00, 0x3b, 0x10, 0x00, 0x00, 0x6d, 0x0b, 0x00, 0x00}},
         {0x49A0, {0xff}},
         {0x49A1, {0x01}},
         {0x49A2, {0x2c, 0x00, 0x00, 0x00}},
@@ -77,8 +78,9 @@ TEST_F(Form10Layout, WritesEveryListedByte) {
     std::size_t covered = 0;
     for (const Expected& row : table) {
         ASSERT_EQ(row.offset, covered) << "the table leaves a gap";
-        const std::vector<std::uint8_t> written(block.begin() + static_cast<std::ptrdiff_t>(row.offset),
-                                                block.begin() + static_cast<std::ptrdiff_t>(row.offset + row.bytes.size()));
+        const std::vector<std::uint8_t> written(
+            block.begin() + static_cast<std::ptrdiff_t>(row.offset),
+            block.begin() + static_cast<std::ptrdiff_t>(row.offset + row.bytes.size()));
         EXPECT_EQ(written, row.bytes) << "at offset 0x" << std::hex << row.offset;
         covered = row.offset + row.bytes.size();
     }

@@ -55,15 +55,15 @@ const Refusal kRefusals[] = {
     {"reserved byte", Base::Form10, set(0x40, 0x01), 0x0040, "reserved bytes from 0x0035 must be zero, found 0x01"},
     {"body length", Base::Form10, [](Block& b) { addToDword(b, 0x59, 1); }, 0x0059,
      "0x59 plus the body length 18852 gives 18941 bytes, but the block has 18940"},
-    {"block cut before the end marker", Base::Form10,
-     [](Block& b) { b.pop_back(), addToDword(b, 0x59, -1); }, 0x49FB,
+    {"block cut before the end marker", Base::Form10, [](Block& b) { b.pop_back(), addToDword(b, 0x59, -1); }, 0x49FB,
      "the end marker at 0x49FB needs 1 byte, but only 0 remain in the block"},
     {"record size past the closing byte", Base::Form10, [](Block& b) { addToDword(b, 0x5D, 1); }, 0x49A0,
      "Form10 closes with 0xFF at 0x49A0, but its record size 18757 puts the closing 0xFF at 0x49A1"},
     {"record size past the block", Base::Form10, [](Block& b) { putDword(b, 0x5D, 0x00FFFFFF); }, 0x005D,
      "runs past the end of the block"},
     {"record size short of the closing byte", Base::Form10, [](Block& b) { addToDword(b, 0x49A2, -1); }, 0x49CD,
-     "the closing 0xFF of Command2 at 0x49CD needs 1 byte, but only 0 remain in the record at 0x49A2 of record size 43"},
+     "the closing 0xFF of Command2 at 0x49CD needs 1 byte, but only 0 remain in the record at 0x49A2 of record size "
+     "43"},
     {"picture past its record", Base::Form10,
      [](Block& b) { addToDword(b, 0x77, 0x10000), addToDword(b, 0x7F, 0x10000); }, 0x0083,
      "the image of the Picture of Form10 at 0x0083 needs 84221 bytes, but only 18718 remain in the record at 0x005D"},
@@ -89,7 +89,7 @@ const Refusal kRefusals[] = {
      "tag 0x01 of Command2 does not follow tag 0x04 in increasing order"},
     {"tag twice", Base::Form10, set(0x49CA, 0x04), 0x49CA, "tag 0x04 of Command2 does not follow tag 0x04"},
     {"picture magic", Base::Form10, set(0x7C, 0x75), 0x007C,
-     "the picture magic of the Picture of Form10 must be 6c 74 00 00, found 6c 75 00 00"},
+     "the picture magic of Form10 must be 6c 74 00 00, found 6c 75 00 00"},
     {"property size", Base::Form10, set(0x77, 0x06), 0x0077,
      "the property size 18694 of the Picture of Form10 must be its image length 18685 plus 8"},
     {"JPEG without its end", Base::Form10, set(0x497F, 0xD8), 0x497E,
@@ -112,6 +112,8 @@ const Refusal kRefusals[] = {
     {"number zero", Base::Form10, set(0x49A6, 0x00), 0x49A6, "control number 0 lies outside 1 to the control count 2"},
     {"number twice", Base::Form10, set(0x49D3, 0x02), 0x49D3, "control number 2 occurs twice"},
 };
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.label; }
 
 class Refused : public ::testing::TestWithParam<Refusal> {};
 

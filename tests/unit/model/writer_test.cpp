@@ -44,7 +44,8 @@ TEST(Writer, RefusesValuesThatCannotBeStored) {
     EXPECT_THROW(writeWindowDescription(tooLong), std::length_error);
 
     WindowDescription longName = bare();
-    std::get<LabelSettings>(longName.controls[0].settings).font = FontValue{1, 204, 0, 400, 80000, std::string(256, 'F')};
+    std::get<LabelSettings>(longName.controls[0].settings).font =
+        FontValue{1, 204, 0, 400, 80000, std::string(256, 'F')};
     EXPECT_THROW(writeWindowDescription(longName), std::length_error);
 
     WindowDescription none = bare();
@@ -56,9 +57,7 @@ TEST(Writer, RefusesValuesThatCannotBeStored) {
     EXPECT_THROW(writeWindowDescription(tooMany), std::length_error);
 }
 
-TEST(Guid, PrintsInTheBracedForm) {
-    EXPECT_EQ(kFormClassId.toString(), "{33AD4F3A-6699-11CF-B70C-00AA0060D393}");
-}
+TEST(Guid, PrintsInTheBracedForm) { EXPECT_EQ(kFormClassId.toString(), "{33AD4F3A-6699-11CF-B70C-00AA0060D393}"); }
 
 }  // namespace
 }  // namespace verdalis::model

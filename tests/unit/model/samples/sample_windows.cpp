@@ -80,9 +80,16 @@ WindowDescription form1(ByteView background) {
     w.settings.setting3E = 0;
     w.settings.showInTaskbar = 0;
     w.settings.startUpPosition = 1;
-    const char* captions[] = {"Выход", "О себе", "Галерея", "Загрязнение атмосферы и кислотные дожди",
-                              "Природа России", "Загрязнение морской акватории", "Российские заповедники",
-                              "Красная книга", "Итого", "О программе"};
+    const char* captions[] = {"Выход",
+                              "О себе",
+                              "Галерея",
+                              "Загрязнение атмосферы и кислотные дожди",
+                              "Природа России",
+                              "Загрязнение морской акватории",
+                              "Российские заповедники",
+                              "Красная книга",
+                              "Итого",
+                              "О программе"};
     const std::uint8_t numbers[] = {10, 9, 8, 1, 2, 3, 4, 5, 6, 7};
     for (std::uint16_t i = 0; i < 10; ++i) {
         const auto top = static_cast<std::uint16_t>(600 + 600 * i);
@@ -134,10 +141,12 @@ WindowDescription form16() {
     WindowDescription w = window("Form16", 16, "О себе", {4200, 3000, 4800, 3000});
     w.settings.startUpPosition = 3;
     w.controls.push_back(button(5, "Выход", {1680, 2280, 1455, 495}, 4));
-    w.controls.push_back(label("Label4", 4, cp1251("Ученица 9 «Б» класса средней школы № 1"), {240, 1560, 4320, 255}, 3));
+    w.controls.push_back(
+        label("Label4", 4, cp1251("Ученица 9 «Б» класса средней школы № 1"), {240, 1560, 4320, 255}, 3));
     w.controls.push_back(label("Label3", 3, cp1251("Фотографии и тексты собраны автором"), {240, 1080, 4320, 255}, 2));
     w.controls.push_back(label("Label2", 2, cp1251("Автор программы:"), {240, 600, 4320, 255}, 1));
-    w.controls.push_back(label("Label1", 1, cp1251("В целях достучаться до сердец!!! Берегите природу России."), {240, 120, 4320, 375}, 0));
+    w.controls.push_back(label("Label1", 1, cp1251("В целях достучаться до сердец!!! Берегите природу России."),
+                               {240, 120, 4320, 375}, 0));
     return w;
 }
 

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     for (const auto& sample : verdalis::samples::sampleBlocks()) {
         if (sample.bytes.size() > maxBytes) continue;
         std::ofstream out(dir / (sample.window + ".bin"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(sample.bytes.data()), static_cast<std::streamsize>(sample.bytes.size()));
+        out.write(reinterpret_cast<const char*>(sample.bytes.data()),
+                  static_cast<std::streamsize>(sample.bytes.size()));
         if (!out) {
             std::cerr << "write-sample-blocks: cannot write " << (dir / sample.window).string() << ".bin\n";
             return 1;
