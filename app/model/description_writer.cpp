@@ -18,7 +18,6 @@ using namespace layout;
 class BlockWriter {
 public:
     std::vector<std::uint8_t> take() && { return std::move(out_); }
-    std::size_t size() const { return out_.size(); }
 
     void byte(std::uint8_t value) { out_.push_back(value); }
     void word(std::uint16_t value) {

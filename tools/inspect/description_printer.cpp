@@ -1,6 +1,7 @@
 #include "description_printer.h"
 
 #include "app/model/cp1251.h"
+#include "app/model/hex_text.h"
 #include "app/model/setting_tags.h"
 #include "picture_size.h"
 
@@ -36,15 +37,7 @@ std::string quoted(const Text& text) {
     return out + "\" (" + count(text.size(), "byte", "bytes") + ")";
 }
 
-std::string hexBytes(const FourBytes& bytes) {
-    static constexpr const char* kDigits = "0123456789abcdef";
-    std::string out;
-    for (std::uint8_t b : bytes) {
-        if (!out.empty()) out += ' ';
-        out += {kDigits[b >> 4], kDigits[b & 0xF]};
-    }
-    return out;
-}
+std::string fourBytes(const FourBytes& bytes) { return detail::hexBytes(bytes); }
 
 std::string describe(const StoredPicture& picture) {
     std::string out = picture.format == PictureFormat::Jpeg ? "JPEG" : "bitmap";
@@ -93,9 +86,9 @@ auto describeAny = [](const auto& value) { return describe(value); };
 void printSettings(SettingLines& lines, const FormSettings& s) {
     using namespace tags::form;
     lines.line(kCaption, "Caption", s.caption, quoted);
-    lines.line(kSetting19, "setting 0x19", s.setting19, hexBytes);
+    lines.line(kSetting19, "setting 0x19", s.setting19, fourBytes);
     lines.line(kPicture, "Picture", s.picture, describeAny);
-    lines.line(kSetting23, "setting 0x23", s.setting23, hexBytes);
+    lines.line(kSetting23, "setting 0x23", s.setting23, fourBytes);
     lines.line(kLinkTopic, "LinkTopic", s.linkTopic, quoted);
     lines.line(kMaxButton, "MaxButton", s.maxButton, boolean);
     lines.line(kMinButton, "MinButton", s.minButton, boolean);

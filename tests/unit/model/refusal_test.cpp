@@ -4,7 +4,6 @@
 #include "sample_images.h"
 #include "sample_windows.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -126,7 +125,7 @@ TEST_P(Refused, AtTheFirstBreakingByte) {
     const ReadError& error = std::get<ReadError>(result);
     EXPECT_EQ(error.window, r.window);
     EXPECT_EQ(error.offset, r.offset) << error.message();
-    EXPECT_THAT(error.rule, ::testing::HasSubstr(r.rule));
+    EXPECT_NE(error.rule.find(r.rule), std::string::npos) << error.rule;
 }
 
 std::string testName(const ::testing::TestParamInfo<Refusal>& info) {
