@@ -1,57 +1,91 @@
 // A small boat on a sea surface covered with floating plastic bottles and litter.
 #version 3.7;
-global_settings { assumed_gamma 1.0 }
+global_settings { assumed_gamma 1.0 max_trace_level 8 }
+#include "figure.inc"
 #declare R = seed(Seed);
 
-camera { location <0, 3.2, -7> look_at <0, 0, 6> angle 60 }
-light_source { <-60, 80, -40> color rgb <1, 0.97, 0.9> * 1.35 }
-light_source { <0, 100, 0> color rgb <0.5, 0.58, 0.7> * 0.5 shadowless }
-sky_sphere { pigment { gradient y color_map { [0 rgb <0.82, 0.86, 0.88>] [0.3 rgb <0.45, 0.60, 0.82>] } } }
+camera { location <0, 2.6, -6> look_at <0.4, 0.2, 6> angle 58 }
+light_source { <-60, 70, 40> color rgb <1, 0.96, 0.88> * 1.45 }
+light_source { <0, 100, 0> color rgb <0.45, 0.55, 0.7> * 0.55 shadowless }
+sky_sphere {
+  pigment { gradient y color_map { [0 rgb <0.78, 0.84, 0.88>] [0.25 rgb <0.42, 0.58, 0.80>] } }
+  pigment { bozo turbulence 0.7 octaves 6 color_map { [0 rgbt 1] [0.55 rgbt 1] [0.8 rgbt <0.95, 0.95, 0.95, 0.3>] [1 rgb 0.92] } scale <0.5, 0.08, 0.5> }
+}
 
-#declare Colours = array[7] { <0.75, 0.85, 0.9>, <0.3, 0.6, 0.35>, <0.55, 0.75, 0.85>, <0.9, 0.9, 0.88>,
-                              <0.55, 0.35, 0.15>, <0.85, 0.2, 0.15>, <0.2, 0.35, 0.7> }
-// A plastic bottle lying on the water: body, shoulder, neck and cap.
-#macro Bottle(C)
+// Bottles are mostly clear, some tinted green or brown, some opaque white.
+#declare Clear = array[4] { <0.88, 0.95, 0.98>, <0.86, 0.95, 0.98>, <0.6, 0.85, 0.6>, <0.55, 0.35, 0.15> }
+#declare Caps = array[5] { <0.1, 0.25, 0.7>, <0.8, 0.1, 0.08>, <0.9, 0.9, 0.9>, <0.1, 0.5, 0.2>, <0.95, 0.75, 0.1> }
+#macro Bottle()
+  #local K = rand(R);
+  #local C = Clear[int(rand(R) * 3.99)];
   union {
-    cylinder { <-0.1, 0, 0>, <0.07, 0, 0>, 0.035 }
-    cone { <0.07, 0, 0>, 0.035, <0.11, 0, 0>, 0.013 }
-    cylinder { <0.11, 0, 0>, <0.13, 0, 0>, 0.014 pigment { rgb Colours[int(rand(R) * 6.99)] } }
-    texture { pigment { rgbf <C.x, C.y, C.z, 0.35> } finish { specular 0.7 roughness 0.01 reflection 0.06 ambient 0 } }
+    cylinder { <-0.11, 0, 0>, <0.06, 0, 0>, 0.038 }
+    sphere { <0.06, 0, 0>, 0.038 scale <1.4, 1, 1> translate x * -0.024 }
+    cylinder { <0.06, 0, 0>, <0.115, 0, 0>, 0.014 }
+    #if (K < 0.7)
+      texture { pigment { rgbf <C.x, C.y, C.z, 0.75> } finish { specular 0.8 roughness 0.005 reflection 0.08 ambient 0 } }
+    #else
+      texture { pigment { rgb <0.85, 0.85, 0.82> * (0.7 + 0.3 * rand(R)) } finish { specular 0.3 roughness 0.03 ambient 0 } }
+    #end
+  }
+  cylinder { <0.115, 0, 0>, <0.135, 0, 0>, 0.017 texture { pigment { rgb Caps[int(rand(R) * 4.99)] } finish { specular 0.3 ambient 0 } } }
+#end
+// A crumpled bag or wrapper: a flattened, wrinkled lump, often white.
+#macro Bag()
+  #local C = <0.9, 0.9, 0.88> * (0.6 + 0.4 * rand(R));
+  #if (rand(R) < 0.3) #local C = Caps[int(rand(R) * 4.99)]; #end
+  blob { threshold 0.5
+    sphere { <0, 0, 0>, 0.1, 1 }
+    sphere { <rand(R) * 0.12 - 0.06, 0, rand(R) * 0.12 - 0.06>, 0.09, 1 }
+    sphere { <rand(R) * 0.12 - 0.06, 0, rand(R) * 0.12 - 0.06>, 0.08, 1 }
+    scale <1.3, 0.18, 1>
+    texture { pigment { rgbf <C.x, C.y, C.z, 0.2> } normal { wrinkles 1.2 scale 0.03 } finish { specular 0.4 roughness 0.02 ambient 0 } }
   }
 #end
-// A crumpled bag or wrapper: a flattened lumpy blob.
-#macro Bag(C)
-  sphere { 0, 1 scale <0.12, 0.015, 0.09> normal { bumps 1 scale 0.03 }
-    texture { pigment { rgb C } finish { specular 0.3 ambient 0 } } rotate y * rand(R) * 360 }
+// Foam packaging and the odd crate.
+#macro Foam()
+  box { <-0.08, -0.03, -0.05>, <0.08, 0.03, 0.05> texture { pigment { rgb 0.9 } normal { granite 0.4 scale 0.01 } finish { ambient 0 } } }
 #end
 
 #local I = 0;
-#while (I < 5000)
-  #local Z = -4 + pow(rand(R), 0.8) * 50;
+#while (I < 7000)
+  #local Z = -4 + pow(rand(R), 0.75) * 60;
   #local X = (rand(R) - 0.5) * (10 + Z * 1.3);
-  #local C = Colours[int(rand(R) * 6.99)];
-  object { #if (rand(R) < 0.75) Bottle(C) #else Bag(C) #end
-    rotate <rand(R) * 20 - 10, rand(R) * 360, 0> scale 1.6 translate <X, 0.02, Z> }
+  // Keep a patch of open water about the boat's bow.
+  #if (vlength(<X - 1.7, 0, Z - 5.2>) > 1.1 + rand(R) * 0.6)
+    #local K = rand(R);
+    object { #if (K < 0.6) union { Bottle() } #else #if (K < 0.9) Bag() #else Foam() #end #end
+      rotate <rand(R) * 30 - 15, rand(R) * 360, rand(R) * 20 - 10> scale 1.5 translate <X, -0.01 + rand(R) * 0.02, Z> }
+  #end
   #local I = I + 1;
 #end
 
-// The boat: a white open hull with a dark stripe.
+// The boat: a small open motor boat, white with a blue sheer line, and its
+// fisherman in the stern.
+#declare Hull = difference {
+  sphere { 0, 1 scale <0.85, 0.55, 2.3> }
+  sphere { 0, 1 scale <0.79, 0.5, 2.22> translate y * 0.05 }
+  box { <-2, 0.28, -3>, <2, 2, 3> }
+  box { <-2, -2, -3>, <2, 2, -1.7> }
+}
 union {
-  difference {
-    sphere { 0, 1 scale <0.9, 0.5, 2.6> }
-    sphere { 0, 1 scale <0.84, 0.46, 2.5> translate y * 0.06 }
-    box { <-2, 0.22, -3>, <2, 2, 3> }
-  }
-  box { <-0.8, 0.05, -0.2>, <0.8, 0.1, 0.1> }
-  texture { pigment { gradient y color_map { [0 rgb 0.85] [0.75 rgb 0.85] [0.76 rgb <0.1, 0.25, 0.5>] [1 rgb <0.1, 0.25, 0.5>] } scale 0.3 translate -y * 0.08 }
-    finish { diffuse 0.8 specular 0.3 ambient 0 } }
-  rotate y * 35 translate <1.6, 0.05, 6>
+  object { Hull texture { pigment { gradient y color_map { [0 rgb 0.8] [0.8 rgb 0.82] [0.81 rgb <0.08, 0.2, 0.45>] [1 rgb <0.08, 0.2, 0.45>] } scale 0.4 translate -y * 0.12 }
+    finish { diffuse 0.8 specular 0.3 roughness 0.03 ambient 0 } } }
+  box { <-0.8, -0.3, -1.72>, <0.8, 0.28, -1.68> texture { pigment { rgb 0.8 } finish { ambient 0 } } }
+  box { <-0.75, 0.1, 0.2>, <0.75, 0.15, 0.5> texture { pigment { rgb <0.45, 0.32, 0.2> } finish { ambient 0 } } }
+  box { <-0.17, -0.5, -2.0>, <0.17, 0.55, -1.72> texture { pigment { rgb 0.08 } finish { specular 0.4 ambient 0 } } }
+  object { Person(1.7, texture { pigment { rgb <0.75, 0.35, 0.08> } finish { ambient 0 } },
+                       texture { pigment { rgb <0.15, 0.17, 0.22> } finish { ambient 0 } },
+                       texture { pigment { rgb <0.55, 0.38, 0.28> } finish { ambient 0 } },
+                       texture { pigment { rgb 0.08 } finish { ambient 0 } }, 0.3)
+    scale 0.75 translate <0, -0.2, -1.2> }
+  rotate y * 55 translate <1.8, 0.05, 6.2>
 }
 
-// Grey-green sea with a long swell and small ripples.
+// Blue-green sea with a long swell and small ripples.
 plane { y, 0 texture {
-  pigment { rgb <0.06, 0.12, 0.12> }
-  normal { average normal_map { [1 waves 0.25 scale 2 turbulence 0.4] [1 ripples 0.4 scale 0.3 turbulence 0.6] } }
-  finish { diffuse 0.35 specular 0.5 roughness 0.005 reflection { 0.05, 0.6 fresnel } ambient 0 } }
+  pigment { rgb <0.02, 0.07, 0.08> }
+  normal { average normal_map { [1 waves 0.3 scale 2.5 turbulence 0.5] [1 ripples 0.5 scale 0.4 turbulence 0.6] [1 bumps 0.2 scale 0.1] } }
+  finish { diffuse 0.4 specular 0.6 roughness 0.004 reflection { 0.04, 0.7 fresnel } ambient 0 } }
   interior { ior 1.33 } }
-fog { distance 150 color rgb <0.75, 0.8, 0.84> }
+fog { distance 380 color rgb <0.70, 0.79, 0.87> }
