@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace verdalis::runtime {
 
@@ -42,6 +43,15 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
 void PushButton::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);
     layoutCaption();
+}
+
+void PushButton::paintEvent(QPaintEvent*) {
+    // The focused button is always marked, however the focus came to it.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (hasFocus()) option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void PushButton::layoutCaption() {
