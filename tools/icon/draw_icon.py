@@ -5,7 +5,7 @@ masks, for the resource script) and the PNGs for the desktop and the title bar.
 
     tools/icon/draw_icon.py [OUTPUT_DIR]     (default: packaging/icon)
 
-Standard library only, so the output is the same bytes on every machine.
+Standard library only, so any Python 3 runs it.
 """
 
 import math
@@ -58,11 +58,9 @@ NORMAL = (AXIS[1], -AXIS[0])    # across the vein, towards the upper-left (lit) 
 # The straight edges leave the tip as tangents to the round base; the
 # base's arc is the part of its circle at least this angle from the axis.
 ARC_START = math.acos(BASE_RADIUS / math.dist(BASE_CENTRE, TIP))
-TANGENTS = [(BASE_CENTRE[0] + BASE_RADIUS * math.cos(math.atan2(AXIS[1], AXIS[0]) + s),
-             BASE_CENTRE[1] + BASE_RADIUS * math.sin(math.atan2(AXIS[1], AXIS[0]) + s))
-            for s in (ARC_START, -ARC_START)]
-
-
+TANGENTS = [(BASE_CENTRE[0] + BASE_RADIUS * math.cos(math.atan2(AXIS[1], AXIS[0]) + turn),
+             BASE_CENTRE[1] + BASE_RADIUS * math.sin(math.atan2(AXIS[1], AXIS[0]) + turn))
+            for turn in (ARC_START, -ARC_START)]
 VEIN_TIP = (BASE_CENTRE[0] + VEIN_END * (TIP[0] - BASE_CENTRE[0]),
             BASE_CENTRE[1] + VEIN_END * (TIP[1] - BASE_CENTRE[1]))
 
