@@ -62,13 +62,17 @@ union {
     cylinder { <-0.06, 0, 0>, <0.075, 0, 0>, 0.039 }
   }
   disc { <-0.064, 0, 0>, x, 0.041 }
+  // the bright tin of the cut rim, only partly rusted
+  torus { 0.0405, 0.0016 rotate z * 90 translate x * 0.065
+    texture { pigment { granite color_map { [0 rgb <0.6, 0.6, 0.58>] [0.6 rgb <0.5, 0.5, 0.48>] [0.7 rgb <0.4, 0.18, 0.05>] [1 rgb <0.3, 0.12, 0.04>] } scale 0.01 }
+      finish { specular 0.6 roughness 0.01 metallic ambient 0 } } }
   #local K = 0;
   #while (K < 6)
     torus { 0.042, 0.0011 rotate z * 90 translate x * (-0.05 + K * 0.02) }
     #local K = K + 1;
   #end
   texture { Rust }
-  scale <1, 0.9, 1> rotate <8, -25, 0> translate CanAt + y * max(0.01, Bank(CanAt.x, 0, CanAt.z) + 0.015)
+  scale <1, 0.9, 1> rotate <0, 80, 6> translate CanAt + y * max(0.01, Bank(CanAt.x, 0, CanAt.z) + 0.015)
 }
 
 // Dark water under a film of oil: rainbow bands swirled through it and

@@ -14,65 +14,106 @@ from PIL import Image, ImageDraw, ImageFilter
 RNG = np.random.default_rng(7)
 
 
+def sky(w, h, horizon):
+    """Blue sky with lit cumulus: bright tops, warm grey undersides."""
+    y = np.linspace(0, 1, horizon + 8)[:, None, None]
+    top, low = np.array([70, 110, 170]), np.array([196, 208, 214])
+    img = np.broadcast_to(top + (low - top) * y ** 0.8, (horizon + 8, w, 3)).copy()
+    yy, xx = np.mgrid[0:horizon + 8, 0:w]
+    for _ in range(14):
+        cx, cy, r = RNG.uniform(-40, w + 40), RNG.uniform(20, horizon * 0.7), RNG.uniform(20, 48)
+        for _ in range(9):
+            bx, by, br = cx + RNG.normal(0, r * 0.8), cy + RNG.normal(0, r * 0.25), r * RNG.uniform(0.4, 0.8)
+            d = np.hypot((xx - bx) / br, (yy - by) / (br * 0.8))
+            m = np.clip(1.2 - d, 0, 1)[..., None]
+            lit = np.clip(0.5 - (yy - by) / br * 0.6, 0, 1)[..., None]
+            cloud = np.array([150, 150, 155]) + (np.array([250, 246, 236]) - np.array([150, 150, 155])) * lit
+            img = img * (1 - m * 0.9) + cloud * m * 0.9
+    return img
+
+
+def tree(d, tx, ty, size, light=(-0.7, -0.7)):
+    """An old broad oak: a stout trunk, limbs, and a crown of lit clumps."""
+    trunk = (70, 54, 38)
+    d.polygon([(tx - 10 * size, ty), (tx + 11 * size, ty), (tx + 5 * size, ty - 70 * size), (tx - 5 * size, ty - 70 * size)], fill=trunk)
+    for ang in (-0.9, -0.4, 0.3, 0.8):
+        x2, y2 = tx + math.sin(ang) * 70 * size, ty - 70 * size - math.cos(ang) * 55 * size
+        d.line((tx, ty - 60 * size, x2, y2), fill=trunk, width=max(2, int(6 * size)))
+    clumps = []
+    for _ in range(int(14 + 6 * size)):
+        a = RNG.uniform(0, 2 * math.pi)
+        r = RNG.uniform(0.2, 1.0)
+        cx = tx + math.cos(a) * r * 80 * size
+        cy = ty - 140 * size + math.sin(a) * r * 55 * size
+        clumps.append((cy, cx, RNG.uniform(22, 36) * size))
+    for cy, cx, cr in sorted(clumps):
+        # The clump's own shade, then leafy dabs lit from the upper left.
+        for _ in range(int(cr * 9)):
+            a, rr = RNG.uniform(0, 2 * math.pi), RNG.uniform(0, 1) ** 0.5 * cr
+            x, y = cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.85
+            lit = 0.5 + 0.5 * (math.cos(a) * light[0] + math.sin(a) * light[1]) * rr / cr
+            lit *= 1.0 - 0.35 * max(0.0, (y - (ty - 150 * size)) / (90 * size))
+            g = RNG.uniform(0.85, 1.1)
+            col = (int((30 + 95 * lit) * g), int((48 + 100 * lit) * g), int((22 + 40 * lit) * g))
+            s = RNG.uniform(2.5, 6) * size
+            d.ellipse((x - s, y - s * 0.8, x + s, y + s * 0.8), fill=col)
+
+
+def cow(d, cx, cy, s, coat, patch, facing=1):
+    """A grazing cow seen from the side, head down to the grass."""
+    f = facing
+    dark = tuple(int(c * 0.6) for c in coat)
+    # far legs, body, near legs
+    for lx in (-13, 11):
+        d.line((cx + lx * s * f, cy + 2 * s, cx + (lx + 1) * s * f, cy + 15 * s), fill=dark, width=max(2, int(3 * s)))
+    d.rounded_rectangle((cx - 18 * s, cy - 9 * s, cx + 18 * s, cy + 5 * s), radius=int(6 * s), fill=coat)
+    if patch:
+        d.ellipse((cx - 6 * s, cy - 9 * s, cx + 8 * s, cy + 1 * s), fill=patch)
+        d.ellipse((cx - 16 * s * f, cy - 6 * s, cx - 8 * s * f, cy + 2 * s), fill=patch)
+    d.polygon([(cx + 16 * s * f, cy - 7 * s), (cx + 24 * s * f, cy + 4 * s), (cx + 28 * s * f, cy + 12 * s),
+               (cx + 23 * s * f, cy + 14 * s), (cx + 17 * s * f, cy + 5 * s)], fill=coat)   # neck and lowered head
+    d.ellipse((cx + 22 * s * f - 3 * s, cy + 9 * s, cx + 22 * s * f + 5 * s, cy + 15 * s), fill=coat)
+    d.line((cx + 19 * s * f, cy - 1 * s, cx + 23 * s * f, cy - 3 * s), fill=dark, width=max(1, int(2 * s)))  # ear
+    for lx in (-15, 9):
+        d.line((cx + lx * s * f, cy + 3 * s, cx + lx * s * f, cy + 16 * s), fill=coat, width=max(2, int(3.5 * s)))
+    d.line((cx - 18 * s * f, cy - 7 * s, cx - 21 * s * f, cy + 6 * s), fill=dark, width=max(1, int(1.5 * s)))  # tail
+    d.ellipse((cx - 20 * s, cy + 13 * s, cx + 26 * s, cy + 18 * s), fill=(58, 70, 30))  # shadow
+
+
 def underpainting(w, h):
+    horizon = int(h * 0.56)
     img = Image.new("RGB", (w, h))
+    img.paste(Image.fromarray(sky(w, h, horizon).clip(0, 255).astype(np.uint8)), (0, 0))
     d = ImageDraw.Draw(img)
-    horizon = int(h * 0.58)
-    # Warm sky, paler towards the horizon.
-    for y in range(horizon + 5):
-        t = y / horizon
-        d.line((0, y, w, y), fill=(int(120 + 100 * t), int(150 + 80 * t), int(185 + 40 * t)))
-    # Clouds: soft ivory masses.
-    clouds = Image.new("L", (w, h), 0)
-    cd = ImageDraw.Draw(clouds)
-    for _ in range(40):
-        cx, cy = RNG.uniform(-20, w + 20), RNG.uniform(10, horizon * 0.6)
-        r = RNG.uniform(12, 40)
-        cd.ellipse((cx - r * 1.6, cy - r * 0.7, cx + r * 1.6, cy + r * 0.7), fill=int(RNG.uniform(120, 220)))
-    clouds = clouds.filter(ImageFilter.GaussianBlur(10))
-    img = Image.composite(Image.new("RGB", (w, h), (238, 230, 212)), img, clouds)
-    d = ImageDraw.Draw(img)
-    # Far hills, blue-grey with distance.
-    pts = [(0, horizon)] + [(x, horizon - 18 - 12 * math.sin(x / 47) - 6 * math.sin(x / 13)) for x in range(0, w + 1, 4)] + [(w, horizon)]
-    d.polygon(pts, fill=(118, 132, 130))
-    # Meadow, ochre-green, darker in front.
+    # Far hills and a blue tree line.
+    d.polygon([(0, horizon)] + [(x, horizon - 14 - 9 * math.sin(x / 41) - 5 * math.sin(x / 11 + 1)) for x in range(0, w + 1, 3)]
+              + [(w, horizon)], fill=(120, 138, 140))
+    for x in range(0, w, 5):
+        r = RNG.uniform(4, 9)
+        d.ellipse((x - r, horizon - 4 - r, x + r, horizon - 4 + r), fill=(84, 104, 88))
+    # Meadow in evening light: warm ochre-green, deeper in front.
     for y in range(horizon, h):
         t = (y - horizon) / (h - horizon)
-        d.line((0, y, w, y), fill=(int(150 - 60 * t), int(150 - 40 * t), int(70 - 30 * t)))
-    # A track across the meadow.
-    d.polygon([(w * 0.55, horizon), (w * 0.62, horizon), (w * 0.95, h), (w * 0.7, h)], fill=(160, 140, 95))
-    # Trees: trunks, then crowns of many overlapping dabs lit from the left.
-    for tx, ty, size in ((w * 0.28, h * 0.80, 1.0), (w * 0.70, h * 0.70, 0.75), (w * 0.92, h * 0.66, 0.5)):
-        d.polygon([(tx - 7 * size, ty), (tx + 8 * size, ty), (tx + 3 * size, ty - 150 * size), (tx - 3 * size, ty - 150 * size)],
-                  fill=(62, 48, 34))
-        for _ in range(int(900 * size)):
-            a, r = RNG.uniform(0, 2 * math.pi), RNG.uniform(0, 1) ** 0.6 * 95 * size
-            x = tx + math.cos(a) * r * 1.05
-            y = ty - 190 * size + math.sin(a) * r * 0.8
-            lit = max(0.0, -math.cos(a) * 0.6 - math.sin(a) * 0.4) * (r / (95 * size))
-            s = RNG.uniform(3, 9) * size
-            g = RNG.uniform(0.8, 1.1)
-            col = (int((38 + 70 * lit) * g), int((58 + 80 * lit) * g), int((28 + 30 * lit) * g))
-            d.ellipse((x - s, y - s, x + s, y + s), fill=col)
-        # Shadow cast on the grass.
-        d.ellipse((tx - 70 * size, ty - 8 * size, tx + 90 * size, ty + 10 * size), fill=(70, 82, 38))
-    # Cattle grazing: bodies, heads lowered to the grass, legs.
-    for cx, cy, s, col in ((w * 0.45, h * 0.84, 1.0, (120, 70, 40)), (w * 0.58, h * 0.76, 0.7, (215, 205, 190)),
-                           (w * 0.83, h * 0.79, 0.8, (90, 55, 35)), (w * 0.15, h * 0.91, 1.1, (150, 95, 55))):
-        d.ellipse((cx - 22 * s, cy - 12 * s, cx + 22 * s, cy + 6 * s), fill=col)
-        d.ellipse((cx - 34 * s, cy - 2 * s, cx - 18 * s, cy + 10 * s), fill=col)
-        for lx in (-16, -10, 10, 16):
-            d.line((cx + lx * s, cy, cx + lx * s, cy + 16 * s), fill=tuple(int(c * 0.7) for c in col), width=max(2, int(3 * s)))
-        d.ellipse((cx - 20 * s, cy + 14 * s, cx + 24 * s, cy + 20 * s), fill=(60, 70, 32))
-    return img.filter(ImageFilter.GaussianBlur(1.2))
+        d.line((0, y, w, y), fill=(int(158 - 70 * t), int(152 - 45 * t), int(72 - 34 * t)))
+    d.polygon([(w * 0.57, horizon), (w * 0.61, horizon), (w * 0.98, h), (w * 0.78, h)], fill=(170, 150, 100))
+    # Trees, the farthest first; their shadows fall to the right.
+    for tx, ty, size in ((w * 0.90, h * 0.66, 0.45), (w * 0.68, h * 0.70, 0.7), (w * 0.27, h * 0.79, 1.05)):
+        d.ellipse((tx - 40 * size, ty - 6 * size, tx + 130 * size, ty + 12 * size), fill=(78, 88, 40))
+        tree(d, tx, ty, size)
+    # The herd, grazing in the sun.
+    cow(d, w * 0.50, h * 0.80, 1.4, (125, 72, 40), (235, 228, 215), 1)
+    cow(d, w * 0.72, h * 0.73, 0.85, (230, 222, 205), (110, 70, 45), -1)
+    cow(d, w * 0.15, h * 0.90, 1.8, (95, 58, 36), None, 1)
+    cow(d, w * 0.88, h * 0.81, 1.1, (150, 96, 56), (235, 228, 215), -1)
+    return img.filter(ImageFilter.GaussianBlur(0.8))
 
 
 def brushwork(base):
     """Repaints the image stroke by stroke, big strokes first, fine ones last."""
     w, h = base.size
     src = np.asarray(base, dtype=np.int32)
-    canvas = base.filter(ImageFilter.GaussianBlur(4))
-    for size, count in ((7, 5000), (4, 9000), (2.2, 9000)):
+    canvas = base.filter(ImageFilter.GaussianBlur(2))
+    for size, count in ((5, 4000), (3, 9000), (1.6, 12000)):
         layer = ImageDraw.Draw(canvas, "RGBA")
         for _ in range(count):
             x, y = RNG.uniform(0, w - 1), RNG.uniform(0, h - 1)
