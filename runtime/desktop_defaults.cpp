@@ -15,8 +15,13 @@ void applyDesktopDefaults() {
     font.setPointSize(8);
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
-    if (QFile::exists(QStringLiteral(":/verdalis/icon.png")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/verdalis/icon.png")));
+    // Compiled into the executable; every window shows it in its title bar.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/verdalis/verdalis-%1.png").arg(size);
+        if (QFile::exists(file)) icon.addFile(file);
+    }
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 }  // namespace verdalis::runtime
