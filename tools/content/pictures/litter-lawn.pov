@@ -1,48 +1,123 @@
 // Litter strewn over a city lawn beside a street, seen standing on the grass.
 #version 3.7;
-global_settings { assumed_gamma 1.0 }
+global_settings { assumed_gamma 1.0 max_trace_level 8 }
 #declare R = seed(Seed);
 
-camera { location <0, 1.6, -3> look_at <0, 0.3, 3> angle 48 right x * image_width / image_height }
-light_source { <-40, 60, -30> color rgb <1, 0.96, 0.88> * 1.3 }
-light_source { <0, 100, 0> color rgb <0.5, 0.56, 0.66> * 0.5 shadowless }
+camera { location <0, 1.55, -2.6> look_at <0, 0.45, 3> angle 50 right x * image_width / image_height }
+light_source { <-40, 55, -10> color rgb <1, 0.96, 0.88> * 1.4 }
+light_source { <0, 100, 0> color rgb <0.5, 0.56, 0.66> * 0.6 shadowless }
 sky_sphere { pigment { gradient y color_map { [0 rgb <0.8, 0.84, 0.86>] [0.3 rgb <0.5, 0.6, 0.78>] } } }
 
-#declare Colours = array[6] { <0.9, 0.9, 0.88>, <0.85, 0.15, 0.1>, <0.2, 0.4, 0.75>, <0.95, 0.8, 0.2>, <0.3, 0.55, 0.3>, <0.6, 0.45, 0.3> }
-#macro Shiny(C) texture { pigment { rgb C } finish { diffuse 0.7 specular 0.4 roughness 0.02 ambient 0 } } #end
+#declare Colours = array[6] { <0.85, 0.1, 0.08>, <0.1, 0.25, 0.65>, <0.9, 0.7, 0.1>, <0.15, 0.45, 0.2>, <0.9, 0.9, 0.88>, <0.5, 0.35, 0.2> }
+#macro Finish(S) finish { diffuse 0.75 specular S roughness 0.02 ambient 0 } #end
 
-// Cans, bottles, cups, crumpled paper and wrappers, lying about at random.
+// A drink can on its side: painted body, aluminium ends, often dented.
+#macro Can()
+  union {
+    cylinder { <-0.06, 0, 0>, <0.06, 0, 0>, 0.033 texture { pigment { rgb Colours[int(rand(R) * 5.99)] } Finish(0.6) } }
+    cylinder { <-0.066, 0, 0>, <-0.06, 0, 0>, 0.028 texture { pigment { rgb 0.7 } finish { metallic specular 0.8 ambient 0 } } }
+    cylinder { <0.06, 0, 0>, <0.066, 0, 0>, 0.028 texture { pigment { rgb 0.7 } finish { metallic specular 0.8 ambient 0 } } }
+    scale <1, 0.85 + rand(R) * 0.15, 1> translate y * 0.03
+  }
+#end
+#macro Bottle()
+  #local C = array[3] { <0.85, 0.95, 0.95>, <0.45, 0.75, 0.45>, <0.55, 0.32, 0.12> }
+  #local P = C[int(rand(R) * 2.99)];
+  union {
+    union { cylinder { <-0.12, 0, 0>, <0.06, 0, 0>, 0.04 } sphere { <0.06, 0, 0>, 0.04 scale <1.5, 1, 1> translate x * -0.03 }
+      cylinder { <0.06, 0, 0>, <0.13, 0, 0>, 0.014 }
+      texture { pigment { rgbf <P.x, P.y, P.z, 0.7> } finish { specular 0.8 roughness 0.005 reflection 0.1 ambient 0 } } }
+    #if (rand(R) < 0.6)
+      cylinder { <-0.07, 0, 0>, <0.0, 0, 0>, 0.0405 texture { pigment { rgb Colours[int(rand(R) * 5.99)] } Finish(0.3) } }
+    #end
+    cylinder { <0.13, 0, 0>, <0.145, 0, 0>, 0.016 texture { pigment { rgb Colours[int(rand(R) * 3.99)] } Finish(0.3) } }
+    scale <1, 1, 0.6 + 0.4 * rand(R)>
+    translate y * 0.035 }
+#end
+// A paper cup lying on its side, with a printed band.
+#macro Cup()
+  cone { <0, 0, 0>, 0.03, <0.1, 0, 0>, 0.045 open
+    texture { pigment { gradient x color_map { [0 rgb 0.92] [0.5 rgb 0.92] [0.5 rgb Colours[int(rand(R) * 3.99)]] [0.8 rgb Colours[0]] [0.8 rgb 0.92] } scale 0.1 } Finish(0.1) }
+    interior_texture { pigment { rgb 0.8 } finish { ambient 0 } }
+    translate y * 0.04 }
+#end
+// Crumpled paper, a plastic bag, a foil crisp packet: wrinkled lumps.
+#macro Crumple(C, Sz, Flat, Shine)
+  blob { threshold 0.5
+    #local K = 0;
+    #while (K < 5)
+      sphere { <rand(R) - 0.5, rand(R) - 0.5, rand(R) - 0.5> * Sz, Sz * 0.7, 1 }
+      #local K = K + 1;
+    #end
+    scale <1, Flat, 1>
+    texture { pigment { rgb C } normal { wrinkles 1.5 scale Sz * 0.3 } Finish(Shine) }
+    translate y * Sz * Flat * 0.4 }
+#end
+
+// Litter: thickest along the kerb and around the bin, thinning across the lawn.
 #local I = 0;
-#while (I < 500)
-  #local Z = -1 + pow(rand(R), 0.8) * 9;
-  #local X = (rand(R) - 0.5) * (2.6 + Z * 0.9);
-  #local C = Colours[int(rand(R) * 5.99)];
+#while (I < 560)
+  #local Z = -1.4 + pow(rand(R), 1.1) * 9;
+  #local X = (rand(R) - 0.5) * (2.8 + Z * 0.85);
   #local K = rand(R);
   object {
-    #if (K < 0.2) cylinder { <-0.06, 0, 0>, <0.06, 0, 0>, 0.033 Shiny(C) translate y * 0.033 }
-    #else #if (K < 0.35) union { cylinder { <-0.12, 0, 0>, <0.08, 0, 0>, 0.04 } cone { <0.08, 0, 0>, 0.04, <0.14, 0, 0>, 0.015 }
-        texture { pigment { rgbf <0.7, 0.85, 0.8, 0.4> } finish { specular 0.8 roughness 0.01 ambient 0 } } translate y * 0.04 }
-    #else #if (K < 0.5) cone { <0, 0, 0>, 0.03, <0.1, 0, 0>, 0.045 open Shiny(<0.95, 0.95, 0.93>) translate y * 0.04 }
-    #else #if (K < 0.8) sphere { 0, 1 scale <0.05, 0.035, 0.045> normal { bumps 2 scale 0.015 } Shiny(<0.92, 0.91, 0.88>) translate y * 0.03 }
-    #else box { <-0.07, 0, -0.05>, <0.07, 0.004, 0.05> Shiny(C) rotate <rand(R) * 20, 0, rand(R) * 20> }
-    #end #end #end #end
-    rotate y * rand(R) * 360 translate <X, 0, Z>
+    #if (K < 0.18) Can()
+    #else #if (K < 0.3) Bottle()
+    #else #if (K < 0.42) Cup()
+    #else #if (K < 0.7) Crumple(<0.93, 0.92, 0.88> * (0.75 + 0.25 * rand(R)), 0.075, 0.6, 0.05)
+    #else #if (K < 0.85) Crumple(<0.95, 0.95, 0.96>, 0.13, 0.25, 0.3)
+    #else Crumple(Colours[int(rand(R) * 5.99)], 0.09, 0.3, 0.7)
+    #end #end #end #end #end
+    rotate y * rand(R) * 360 scale 1.1 translate <X, 0, Z>
   }
   #local I = I + 1;
 #end
 
-// Lawn: tufted grass, worn patches.
-plane { y, 0 texture {
-  pigment { granite color_map { [0 rgb <0.12, 0.25, 0.05>] [0.5 rgb <0.25, 0.40, 0.10>] [0.8 rgb <0.35, 0.42, 0.15>] [1 rgb <0.42, 0.36, 0.22>] } scale 0.6 }
-  normal { granite 1.5 scale 0.01 } finish { ambient 0 } } }
-// Kerb, street and the buildings across it.
-box { <-30, 0, 8>, <30, 0.15, 8.3> texture { pigment { rgb 0.6 } finish { ambient 0 } } }
-box { <-30, -0.1, 8.3>, <30, 0.02, 20> texture { pigment { granite color_map { [0 rgb 0.15] [1 rgb 0.28] } scale 0.05 } finish { ambient 0 } } }
+// The lawn: blades in front, a tufted texture farther off, worn patches.
 #local I = 0;
-#while (I < 8)
-  box { <-30 + I * 8, 0, 22>, <-23 + I * 8, 14 + rand(R) * 10, 30>
-    texture { pigment { gradient y color_map { [0 rgb <0.6, 0.55, 0.5> * (0.7 + rand(R) * 0.4)] [0.6 rgb <0.6, 0.55, 0.5> * 0.8] [0.62 rgb 0.15] [0.9 rgb 0.15] [0.92 rgb <0.6, 0.55, 0.5> * 0.8] } scale 3 }
-      finish { ambient 0 } } }
+#while (I < 220000)
+  #local Z = -1.6 + pow(rand(R), 1.4) * 6;
+  #local X = (rand(R) - 0.5) * (Z + 3.4);
+  #local H = 0.03 + rand(R) * 0.05;
+  #local G = rand(R);
+  cone { <X, 0, Z>, 0.003 + 0.0006 * Z, <X + (rand(R) - 0.5) * 0.03, H, Z + (rand(R) - 0.5) * 0.03>, 0
+    texture { pigment { rgb <0.07 + G * 0.15, 0.18 + G * 0.2, 0.03 + G * 0.04> } finish { diffuse 0.8 ambient 0 } } }
   #local I = I + 1;
 #end
-fog { distance 200 color rgb <0.8, 0.82, 0.84> }
+plane { y, 0.005 texture {
+  pigment { granite color_map { [0 rgb <0.06, 0.14, 0.02>] [0.5 rgb <0.11, 0.22, 0.04>] [0.8 rgb <0.15, 0.26, 0.06>] [1 rgb <0.22, 0.2, 0.1>] } scale 0.7 }
+  normal { granite 1.5 scale 0.01 } finish { ambient 0 } } }
+
+// Kerb, pavement and street; a lamp post, a bin and the houses across the road.
+box { <-30, 0, 7.6>, <30, 0.15, 7.9> texture { pigment { rgb 0.55 } normal { granite 0.3 scale 0.05 } finish { ambient 0 } } }
+box { <-30, -0.1, 7.9>, <30, 0.02, 17> texture {
+  pigment { granite color_map { [0 rgb 0.09] [1 rgb 0.2] } scale 0.04 } finish { specular 0.1 ambient 0 } } }
+box { <-30, 0, 12.2>, <30, 0.021, 12.35> texture { pigment { rgb 0.8 } finish { ambient 0 } } }
+box { <-30, 0, 17>, <30, 0.12, 20> texture { pigment { rgb 0.42 } finish { ambient 0 } } }
+union {
+  cylinder { <1.8, 0, 7.3>, <1.8, 5.5, 7.3>, 0.06 }
+  cylinder { <1.8, 5.5, 7.3>, <1.2, 5.6, 7.3>, 0.04 }
+  texture { pigment { rgb 0.2 } finish { specular 0.3 ambient 0 } }
+}
+cylinder { <-1.3, 0, 6.6>, <-1.3, 0.8, 6.6>, 0.25 texture { pigment { rgb <0.2, 0.3, 0.2> } finish { specular 0.2 ambient 0 } } }
+#declare Facade = array[4] { <0.62, 0.52, 0.42>, <0.7, 0.66, 0.58>, <0.55, 0.4, 0.32>, <0.66, 0.6, 0.5> }
+#local I = 0;
+#while (I < 7)
+  #local X0 = -26 + I * 7.6;
+  #local Top = 12 + int(rand(R) * 3) * 3;
+  union {
+    box { <X0, 0, 20>, <X0 + 7.5, Top, 28> texture { pigment { rgb Facade[int(rand(R) * 3.99)] } normal { bumps 0.1 scale 0.2 } finish { ambient 0 } } }
+    #local F = 0;
+    #while (F < Top / 3 - 0.5)
+      #local W = 0;
+      #while (W < 4)
+        box { <X0 + 0.6 + W * 1.8, 1.2 + F * 3, 19.95>, <X0 + 1.6 + W * 1.8, 2.8 + F * 3, 20.05>
+          texture { pigment { rgb <0.08, 0.1, 0.12> } finish { specular 0.6 roughness 0.01 reflection 0.15 ambient 0 } } }
+        #local W = W + 1;
+      #end
+      #local F = F + 1;
+    #end
+  }
+  #local I = I + 1;
+#end
+fog { distance 300 color rgb <0.8, 0.82, 0.84> }
