@@ -47,7 +47,7 @@ union {
 object { Person(1.78, texture { pigment { rgb <0.25, 0.32, 0.22> } finish { ambient 0 } },
                       texture { pigment { rgb <0.16, 0.16, 0.18> } finish { ambient 0 } },
                       texture { pigment { rgb <0.68, 0.48, 0.38> } finish { ambient 0 } },
-                      texture { pigment { rgb <0.15, 0.12, 0.1> } finish { ambient 0 } }, 1)
+                      texture { pigment { rgb <0.15, 0.12, 0.1> } finish { ambient 0 } }, false, 1)
   rotate y * 200 translate <1.2, -0.1, 2.2> }
 union {
   cylinder { <1.5, 1.45, 1.9>, <0.1, 0.1, 0.6>, 0.025 }

@@ -77,7 +77,7 @@ union {
   object { Person(1.7, texture { pigment { rgb <0.75, 0.35, 0.08> } finish { ambient 0 } },
                        texture { pigment { rgb <0.15, 0.17, 0.22> } finish { ambient 0 } },
                        texture { pigment { rgb <0.55, 0.38, 0.28> } finish { ambient 0 } },
-                       texture { pigment { rgb 0.08 } finish { ambient 0 } }, 0.3)
+                       texture { pigment { rgb 0.08 } finish { ambient 0 } }, false, 0.3)
     scale 0.75 translate <0, -0.2, -1.2> }
   rotate y * 55 translate <1.8, 0.05, 6.2>
 }
