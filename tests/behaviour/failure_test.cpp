@@ -44,7 +44,7 @@ const ControlEntry firstControls[2] = {{"Form", kWindowItself, kFormClassId, &fi
 WindowEntry testWindows[2]{};
 
 TEST(Failure, AFailedShowIsReportedReleasesTheHandlersReferenceLeavesItsWindowAndEndsTheProgram) {
-    // Filled here: the real entries are another file's data.
+    // Copies of the real entries: the first with its own control table, the second with a broken block.
     testWindows[0] = app::kWindowEntries[7];
     testWindows[0].index = 0;
     testWindows[0].controls = firstControls;

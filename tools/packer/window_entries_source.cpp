@@ -31,14 +31,15 @@ void writeBlock(std::ostream& out, std::size_t index, const std::vector<std::uin
 }
 
 void writeEventTable(std::ostream& out, std::size_t window, std::size_t entry, const char* slots) {
-    out << "const EventTable kEvents" << window << '_' << entry << "{&kControls" << window << '[' << entry
+    out << "constinit const EventTable kEvents" << window << '_' << entry << "{&kControls" << window << '[' << entry
         << "], &kWindowEntries[" << window << "], &EVENT_SINK_QueryInterface, &EVENT_SINK_AddRef, "
            "&EVENT_SINK_Release, "
         << slots << "};\n";
 }
 
 void writeControlTable(std::ostream& out, std::size_t index, const model::WindowDescription& window) {
-    out << "extern const ControlEntry kControls" << index << "[];\n";
+    // The bound lets the event tables point into the table at compile time.
+    out << "extern const ControlEntry kControls" << index << '[' << window.controls.size() + 1 << "];\n";
     writeEventTable(out, index, 0, "kEmptyFormSlots");
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         const model::ControlDescription& control = window.controls[i];
@@ -52,7 +53,7 @@ void writeControlTable(std::ostream& out, std::size_t index, const model::Window
             << control.name << "_Click};\n";
         writeEventTable(out, index, i + 1, slots.c_str());
     }
-    out << "const ControlEntry kControls" << index << "[] = {\n"
+    out << "constinit const ControlEntry kControls" << index << '[' << window.controls.size() + 1 << "] = {\n"
         << "    {\"Form\", kWindowItself, kFormClassId, &kEvents" << index << "_0},\n";
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         const model::ControlDescription& control = window.controls[i];
@@ -83,7 +84,7 @@ std::string windowEntriesSource(const std::vector<PackedWindow>& windows) {
         writeControlTable(out, i, *windows[i].description);
     }
     out << "}  // namespace\n\n"
-           "const WindowEntry kWindowEntries[16] = {\n";
+           "constinit const WindowEntry kWindowEntries[16] = {\n";
     for (std::size_t i = 0; i < windows.size(); ++i) {
         out << "    {" << i << ", \"" << windows[i].description->name << "\", kWindowIdentifiers[" << i
             << "].windowId, kBlock" << i << ", kControls" << i << ", kWindowIdentifiers[" << i
