@@ -27,8 +27,10 @@ Plume(<15, 30, 26>, 55, 2.0, 1.4, 0.22, 0.9)
 
 // Works buildings along the bottom of the frame: concrete halls with rows of
 // dark windows and a gas holder.
-#declare Windows = pigment { gradient y color_map { [0 rgb <0.40, 0.39, 0.37>] [0.55 rgb <0.40, 0.39, 0.37>]
-  [0.56 rgb <0.08, 0.09, 0.1>] [0.8 rgb <0.08, 0.09, 0.1>] [0.81 rgb <0.40, 0.39, 0.37>] } scale 2.2 }
+#declare Wall = pigment { granite color_map { [0 rgb <0.42, 0.41, 0.39>] [1 rgb <0.34, 0.33, 0.31>] } scale 0.4 }
+#declare Panes = pigment { gradient x color_map { [0 rgb <0.38, 0.37, 0.35>] [0.18 rgb <0.38, 0.37, 0.35>]
+  [0.18 rgb <0.07, 0.08, 0.09>] [0.92 rgb <0.1, 0.11, 0.12>] [0.92 rgb <0.38, 0.37, 0.35>] } scale 1.6 }
+#declare Windows = pigment { gradient y pigment_map { [0 Wall] [0.55 Wall] [0.55 Panes] [0.82 Panes] [0.82 Wall] } scale 2.4 }
 #declare Hall = texture { pigment { Windows } normal { bumps 0.2 scale 0.5 } finish { diffuse 0.7 ambient 0 } }
 #declare Roof = texture { pigment { rgb <0.2, 0.2, 0.21> } finish { diffuse 0.7 ambient 0 } }
 union {
