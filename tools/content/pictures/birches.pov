@@ -76,4 +76,5 @@ plane { y, 0
     finish { diffuse 0.8 ambient 0 }
   }
 }
-fog { distance 260 color rgb <0.62, 0.72, 0.70> }
+// Summer haze between the trunks; the sky above stays clear.
+fog { fog_type 2 distance 120 fog_offset 0 fog_alt 8 color rgb <0.62, 0.72, 0.70> }

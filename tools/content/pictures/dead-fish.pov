@@ -96,4 +96,5 @@ plane { y, 0 texture {
   normal { ripples 0.12 scale 0.6 turbulence 0.4 }
   finish { diffuse 0.4 specular 0.5 roughness 0.01 reflection { 0.04, 0.5 fresnel } ambient 0 } }
   interior { ior 1.33 } }
-fog { distance 220 color rgb <0.75, 0.78, 0.78> }
+// Haze low over the water; the sky above stays clear.
+fog { fog_type 2 distance 80 fog_offset 0 fog_alt 3 color rgb <0.75, 0.78, 0.78> }

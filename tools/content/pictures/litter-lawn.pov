@@ -120,4 +120,5 @@ cylinder { <-1.3, 0, 6.6>, <-1.3, 0.8, 6.6>, 0.25 texture { pigment { rgb <0.2, 
   }
   #local I = I + 1;
 #end
-fog { distance 300 color rgb <0.8, 0.82, 0.84> }
+// Street haze, thin and low; the sky above stays clear.
+fog { fog_type 2 distance 150 fog_offset 0 fog_alt 6 color rgb <0.8, 0.82, 0.84> }

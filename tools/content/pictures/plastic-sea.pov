@@ -88,4 +88,5 @@ plane { y, 0 texture {
   normal { average normal_map { [1 waves 0.3 scale 2.5 turbulence 0.5] [1 ripples 0.5 scale 0.4 turbulence 0.6] [1 bumps 0.2 scale 0.1] } }
   finish { diffuse 0.4 specular 0.6 roughness 0.004 reflection { 0.04, 0.7 fresnel } ambient 0 } }
   interior { ior 1.33 } }
-fog { distance 380 color rgb <0.70, 0.79, 0.87> }
+// Sea haze towards the horizon; the sky above stays clear.
+fog { fog_type 2 distance 120 fog_offset 0 fog_alt 4 color rgb <0.70, 0.79, 0.87> }
