@@ -1,6 +1,6 @@
 // Litter strewn over a city lawn beside a street, seen standing on the grass.
 #version 3.7;
-global_settings { assumed_gamma 1.0 max_trace_level 8 }
+global_settings { assumed_gamma 1.0 max_trace_level 12 }
 #declare R = seed(Seed);
 
 camera { location <0, 1.55, -2.6> look_at <0, 0.45, 3> angle 50 right x * image_width / image_height }
@@ -100,6 +100,26 @@ union {
   texture { pigment { rgb 0.2 } finish { specular 0.3 ambient 0 } }
 }
 cylinder { <-1.3, 0, 6.6>, <-1.3, 0.8, 6.6>, 0.25 texture { pigment { rgb <0.2, 0.3, 0.2> } finish { specular 0.2 ambient 0 } } }
+// Street trees along the pavement: dark trunks under leafy crowns.
+#declare Leafy = texture {
+  pigment { crackle form <1, 0, 0> color_map { [0 rgb <0.08, 0.18, 0.04>] [0.3 rgb <0.16, 0.30, 0.06>] [0.55 rgb <0.28, 0.42, 0.1>] [0.56 rgbt 1] [1 rgbt 1] } scale 0.15 turbulence 0.3 }
+  normal { crackle 1 scale 0.12 } finish { diffuse 0.8, 0.3 ambient 0 } }
+#macro StreetTree(P, H)
+  union {
+    cone { 0, 0.16, <0, H * 0.6, 0>, 0.1 texture { pigment { rgb <0.12, 0.1, 0.08> } normal { bumps 0.6 scale <0.05, 0.3, 0.05> } finish { ambient 0 } } }
+    #local I = 0;
+    #while (I < 70)
+      #local A = rand(R) * 2 * pi;
+      #local D = pow(rand(R), 0.5) * 2.2;
+      sphere { <cos(A) * D, H * 0.62 + rand(R) * H * 0.38, sin(A) * D>, 0.8 + rand(R) * 0.7 texture { Leafy } }
+      #local I = I + 1;
+    #end
+    translate P
+  }
+#end
+StreetTree(<-3.2, 0, 7.2>, 8)
+StreetTree(<4.6, 0, 7.3>, 9)
+
 #declare Facade = array[4] { <0.62, 0.52, 0.42>, <0.7, 0.66, 0.58>, <0.55, 0.4, 0.32>, <0.66, 0.6, 0.5> }
 #local I = 0;
 #while (I < 7)

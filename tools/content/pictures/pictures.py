@@ -40,6 +40,7 @@ PICTURES = [
     Picture("Form6/Image1.bmp", "painting.py", 377, 420, 7,
             look=dict(blur=0, sharpen=0, vignette=0.1, grain=0.01)),
     Picture("Form8/Picture.jpg", "litter-lawn.pov", 450, 675, 8, progressive=True,
+            look=dict(tint=(1.12, 1.12, 1.1)),
             comment="Litter on a lawn beside a city street"),
     Picture("Form9/Picture.jpg", "ewaste-dump.pov", 640, 369, 9, progressive=True,
             exif="A boy before a dump of discarded computers"),
