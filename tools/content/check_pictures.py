@@ -250,10 +250,13 @@ def main(content):
             continue
         with open(path, "rb") as f:
             data = f.read()
-        if rule[0] == JPEG:
-            check_jpeg(name, data, rule, problems, found)
-        else:
-            check_bmp(name, data, rule, problems)
+        try:
+            if rule[0] == JPEG:
+                check_jpeg(name, data, rule, problems, found)
+            else:
+                check_bmp(name, data, rule, problems)
+        except (IndexError, struct.error):
+            problems.add(name, "a header is cut short")
     # Form12 shows Form5's background; any other picture file is a stray.
     for folder, _, files in os.walk(content):
         for f in files:
