@@ -54,10 +54,14 @@ union {
   translate PipeAt
 }
 // The outflow: a murky jet falling from the pipe, then spreading in the stream.
+// Murky, half-clear water with pale aerated streaks running down the fall.
 #declare Sewage = texture {
-  pigment { bozo turbulence 0.4 color_map { [0 rgbf <0.40, 0.35, 0.24, 0.35>] [0.7 rgbf <0.50, 0.45, 0.33, 0.25>] [1 rgbf <0.68, 0.64, 0.52, 0.1>] } scale <0.08, 0.8, 0.08> }
-  normal { bumps 0.45 scale <0.05, 0.6, 0.05> }
-  finish { specular 0.7 roughness 0.01 reflection 0.05 ambient 0 } }
+  pigment { bozo turbulence 0.3 color_map { [0 rgbf <0.38, 0.33, 0.22, 0.6>] [0.7 rgbf <0.46, 0.41, 0.30, 0.5>] [1 rgbf <0.58, 0.54, 0.44, 0.35>] } scale <0.1, 0.9, 0.1> }
+  normal { bumps 0.3 scale <0.06, 0.8, 0.06> }
+  finish { specular 0.8 roughness 0.008 reflection { 0.03, 0.2 fresnel } ambient 0 } }
+  texture {
+  pigment { bozo turbulence 0.3 color_map { [0 rgbt 1] [0.62 rgbt 1] [0.75 rgbt <0.8, 0.78, 0.7, 0.5>] [1 rgbt <0.88, 0.86, 0.8, 0.2>] } scale <0.03, 0.7, 0.03> }
+  finish { diffuse 0.8 ambient 0 } }
 sphere_sweep { b_spline 6,
   PipeAt + <0, 0, 0.2>, 0.28, PipeAt + <0, -0.05, -0.3>, 0.3, PipeAt + <0, -0.3, -0.6>, 0.3,
   PipeAt + <0, -0.75, -0.8>, 0.32, PipeAt + <0, -1.2, -0.9>, 0.38, PipeAt + <0, -1.5, -0.95>, 0.45
