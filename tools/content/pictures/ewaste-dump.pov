@@ -105,7 +105,7 @@ Heap(11, 16, 8, 4, 2.4, 400)
 
 // Smoke from wire being burnt somewhere behind the heap.
 box { <-8, 0, 20>, <8, 30, 40> hollow pigment { rgbt 1 }
-  interior { media { method 3 intervals 1 samples 20 jitter 0.5
+  interior { media { method 3 intervals 1 samples 20
     absorption rgb <0.5, 0.5, 0.55> * 0.6 emission rgb <0.35, 0.33, 0.3> * 0.2
     density { function { max(0, 1 - sqrt(pow(x - y * 0.5, 2) + pow(z - 30, 2)) / (1 + y * 0.4)) } }
     density { bozo turbulence 0.8 color_map { [0 rgb 0.1] [1 rgb 1.2] } scale 2 } } } }
