@@ -217,6 +217,11 @@ class Desktop:
                 return window_id
             window_id = parent
 
+    def focused(self):
+        """The window that has the keyboard focus, as the window manager reports it."""
+        active = self.property_ids("root", "_NET_ACTIVE_WINDOW")
+        return active[0] if active else None
+
     # Input -------------------------------------------------------------------
 
     def click(self, window, button):
