@@ -7,9 +7,23 @@ import numpy as np
 from PIL import Image, ImageFilter
 
 
+def fringe(image, amount):
+    """Lateral colour of a simple lens: red drawn slightly larger than blue."""
+    w, h = image.size
+    r, g, b = image.split()
+
+    def zoom(channel, k):
+        big = channel.resize((round(w * k), round(h * k)), Image.BICUBIC)
+        left, top = (big.width - w) // 2, (big.height - h) // 2
+        return big.crop((left, top, left + w, top + h))
+    return Image.merge("RGB", (zoom(r, 1 + amount), g, zoom(b, 1 + amount / 2)))
+
+
 def finish(image, seed, blur=0.5, sharpen=60, contrast=1.0, saturation=1.0,
-           tint=(1.0, 1.0, 1.0), lift=0.0, vignette=0.25, grain=0.008):
+           tint=(1.0, 1.0, 1.0), lift=0.0, vignette=0.25, grain=0.008, bloom=0.25, chroma=0.003):
     image = image.convert("RGB")
+    if chroma:
+        image = fringe(image, chroma)
     if blur:
         image = image.filter(ImageFilter.GaussianBlur(blur))
     if sharpen:
@@ -17,6 +31,10 @@ def finish(image, seed, blur=0.5, sharpen=60, contrast=1.0, saturation=1.0,
     rgb = np.asarray(image, dtype=np.float64) / 255.0
     h, w, _ = rgb.shape
 
+    # Bright areas bleed a little light into their surroundings, as in a lens.
+    if bloom:
+        glow = Image.fromarray((np.clip(rgb - 0.75, 0, 1) * 4 * 255).astype(np.uint8)).filter(ImageFilter.GaussianBlur(6))
+        rgb = rgb + bloom * np.asarray(glow, dtype=np.float64) / 255 * 0.25
     rgb = rgb * np.array(tint)
     grey = rgb @ np.array([0.299, 0.587, 0.114])
     rgb = grey[..., None] + (rgb - grey[..., None]) * saturation

@@ -38,7 +38,7 @@ PICTURES = [
     Picture("Form5/Image1.jpg", "oily-shore.pov", 550, 368, 6, adobe=True,
             look=dict(saturation=0.95, vignette=0.3)),
     Picture("Form6/Image1.bmp", "painting.py", 377, 420, 7,
-            look=dict(blur=0, sharpen=0, vignette=0.1, grain=0.01)),
+            look=dict(blur=0, sharpen=0, vignette=0.1, grain=0.01, bloom=0, chroma=0)),
     Picture("Form8/Picture.jpg", "litter-lawn.pov", 450, 675, 8, progressive=True,
             look=dict(tint=(1.12, 1.12, 1.1)),
             comment="Litter on a lawn beside a city street"),
