@@ -24,12 +24,16 @@ std::u16string_view view(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+// No caption holds an access key: an ampersand is drawn as it stands.
+QString withoutAccessKeys(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
 }  // namespace
 
 PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(parent), caption_(caption) {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-    layoutCaption();
+    // The plain caption, for accessibility; the lines are laid out when drawn.
+    setText(withoutAccessKeys(caption_));
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
@@ -40,30 +44,24 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-void PushButton::resizeEvent(QResizeEvent* event) {
-    QPushButton::resizeEvent(event);
-    layoutCaption();
-}
-
-void PushButton::paintEvent(QPaintEvent*) {
-    // The focused button is always marked, however the focus came to it.
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    if (hasFocus()) option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-    QStylePainter painter(this);
-    painter.drawControl(QStyle::CE_PushButton, option);
-}
-
-void PushButton::layoutCaption() {
+QString PushButton::drawnCaption() const {
     QStyleOptionButton option;
     initStyleOption(&option);
     const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
-    const std::u16string_view caption = view(caption_);
     QStringList lines;
-    for (const TextLine& line : layoutText(caption, width() - margin, measureWith(fontMetrics())))
+    for (const TextLine& line : layoutText(view(caption_), width() - margin, measureWith(fontMetrics())))
         lines << caption_.mid(static_cast<qsizetype>(line.start), static_cast<qsizetype>(line.length));
-    // No caption holds an access key: an ampersand is drawn as it stands.
-    setText(lines.join(u'\n').replace(u'&', QStringLiteral("&&")));
+    return lines.join(u'\n');
+}
+
+void PushButton::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = withoutAccessKeys(drawnCaption());
+    // The focused button is always marked, however the focus came to it.
+    if (hasFocus()) option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 TextLabel::TextLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {

@@ -15,14 +15,14 @@ class PushButton final : public QPushButton {
 public:
     PushButton(const QString& caption, QWidget* parent);
     const QString& caption() const { return caption_; }
+    // The caption as drawn: broken into lines that fit the button's width.
+    QString drawnCaption() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void layoutCaption();
     QString caption_;
 };
 

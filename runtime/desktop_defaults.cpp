@@ -16,8 +16,10 @@ void applyDesktopDefaults() {
     QApplication::setFont(font);
     QApplication::setQuitOnLastWindowClosed(false);
     // Compiled into the executable; every window shows it in its title bar.
+    // The title bar and taskbar want no more than these, and every size
+    // given here is converted and sent to the window manager at each mapping.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 32, 48}) {
         const QString file = QStringLiteral(":/verdalis/verdalis-%1.png").arg(size);
         if (QFile::exists(file)) icon.addFile(file);
     }

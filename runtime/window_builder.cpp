@@ -69,6 +69,10 @@ std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model:
         w->onShowing = [w] { keepOffTaskbar(*w); };
     }
 
+    const model::ClientRect client = settings.client.value_or(model::ClientRect{});
+    WindowPlacement placement(*window, {pixels(client.left), pixels(client.top), pixels(client.width), pixels(client.height)},
+                              settings.startUpPosition);
+
     if (settings.picture) {
         QImage picture = decodePicture(*settings.picture);
         if (picture.isNull())
@@ -106,9 +110,7 @@ std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model:
     for (std::size_t i = 1; i < buttons.size(); ++i) QWidget::setTabOrder(buttons[i - 1].button, buttons[i].button);
     if (!buttons.empty()) buttons.front().button->setFocus(Qt::OtherFocusReason);
 
-    const model::ClientRect client = settings.client.value_or(model::ClientRect{});
-    placeWindow(*window, {pixels(client.left), pixels(client.top), pixels(client.width), pixels(client.height)},
-                settings.startUpPosition);
+    placement.place();
     return window;
 }
 

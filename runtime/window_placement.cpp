@@ -1,28 +1,36 @@
 #include "runtime/window_placement.h"
 
-#include "runtime/x11_window_hints.h"
-
 #include <QScreen>
 
 namespace verdalis::runtime {
 
-void placeWindow(QWidget& window, const QRect& storedClient, std::optional<std::uint8_t> startUpPosition) {
-    if (!startUpPosition) {
+namespace {
+constexpr std::uint8_t kCentreOnScreen = 1;
+}
+
+WindowPlacement::WindowPlacement(QWidget& window, const QRect& storedClient,
+                                 std::optional<std::uint8_t> startUpPosition)
+    : window_(window), storedClient_(storedClient), startUpPosition_(startUpPosition) {
+    // Centring takes the whole window, frame included, and the frame is
+    // known only once the window manager has been asked for it.
+    if (startUpPosition_ == kCentreOnScreen) frame_.emplace(window_);
+}
+
+void WindowPlacement::place() {
+    if (!startUpPosition_) {
         // Set before the first showing, this puts the client area exactly there.
-        window.setGeometry(storedClient);
+        window_.setGeometry(storedClient_);
         return;
     }
-    window.resize(storedClient.size());
-    if (*startUpPosition != 1) return;
+    window_.resize(storedClient_.size());
+    if (!frame_) return;
 
-    // Centre the whole window, frame included; the frame is known only once
-    // the window system has been asked for it.
-    const QMargins frame = frameExtents(window);
-    const QRect screen = window.screen()->geometry();
-    const QSize outer = storedClient.size().grownBy(frame);
+    const QMargins frame = frame_->wait();
+    const QRect screen = window_.screen()->geometry();
+    const QSize outer = storedClient_.size().grownBy(frame);
     const QPoint outerTopLeft(screen.x() + (screen.width() - outer.width()) / 2,
                               screen.y() + (screen.height() - outer.height()) / 2);
-    window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), storedClient.size()));
+    window_.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), storedClient_.size()));
 }
 
 }  // namespace verdalis::runtime

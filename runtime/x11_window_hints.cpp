@@ -51,30 +51,35 @@ bool readExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
 
 }  // namespace
 
-QMargins frameExtents(QWidget& window) {
+FrameExtentsQuery::FrameExtentsQuery(QWidget& window) : window_(window) {
     xcb_connection_t* connection = x11Connection();
-    if (!connection) return {};
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (!connection) return;
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extentsAtom = atom(connection, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extentsAtom == XCB_ATOM_NONE) return {};
+    if (request == XCB_ATOM_NONE) return;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id;
+    message.window = static_cast<xcb_window_t>(window_.winId());
     message.type = request;
     xcb_send_event(connection, 0, rootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+    asked_ = true;
+}
 
+QMargins FrameExtentsQuery::wait() {
+    xcb_connection_t* connection = x11Connection();
+    if (!asked_ || !connection) return {};
+    const xcb_atom_t extentsAtom = atom(connection, "_NET_FRAME_EXTENTS");
+    const auto id = static_cast<xcb_window_t>(window_.winId());
     // A window manager answers within milliseconds; without one nobody does.
     QMargins extents;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     while (std::chrono::steady_clock::now() < deadline) {
         if (readExtents(connection, id, extentsAtom, extents)) return extents;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
     return {};
 }

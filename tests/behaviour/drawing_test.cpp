@@ -62,11 +62,11 @@ TEST(Drawing, ButtonsLieAboveThePictureAndAWiderWindowShowsTheRestThenBackground
 
 TEST(Drawing, CaptionsTooWideForTheirButtonBreakBetweenWordsAndNarrowOnesStayWhole) {
     RunningProgram program;
-    EXPECT_EQ(buttonOn(program.mainMenu(), "Загрязнение атмосферы и кислотные дожди")->text().count(u'\n'), 1);
+    EXPECT_EQ(buttonOn(program.mainMenu(), "Загрязнение атмосферы и кислотные дожди")->drawnCaption().count(u'\n'), 1);
     press(program.mainMenu(), "Галерея");
     for (const char* n : {"1", "2"}) press(windowTitled(n), "Следующая");
     for (const char* caption : {"Следующая", "Предидущая"})
-        EXPECT_EQ(buttonOn(windowTitled("3"), QString::fromUtf8(caption))->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(buttonOn(windowTitled("3"), QString::fromUtf8(caption))->drawnCaption(), QString::fromUtf8(caption));
 }
 
 }  // namespace
