@@ -31,7 +31,6 @@ private:
 class TextLabel final : public QWidget {
 public:
     TextLabel(const QString& text, QWidget* parent);
-    const QString& text() const { return text_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
