@@ -8,6 +8,8 @@
 namespace verdalis::testing {
 namespace {
 
+class Drawing : public FreshProcess {};
+
 QRgb drawnAt(QWidget* window, QPoint p) { return window->grab().toImage().pixel(p); }
 
 const runtime::PictureControl* imageOn(QWidget* window) {
@@ -16,7 +18,7 @@ const runtime::PictureControl* imageOn(QWidget* window) {
     return nullptr;
 }
 
-TEST(Drawing, TheMainMenuShowsItsPictureAtNaturalSizeFromTheTopLeft) {
+TEST_F(Drawing, TheMainMenuShowsItsPictureAtNaturalSizeFromTheTopLeft) {
     RunningProgram program;
     runtime::FormWindow* menu = program.mainMenu();
     const QImage& picture = menu->backgroundPicture();
@@ -24,7 +26,7 @@ TEST(Drawing, TheMainMenuShowsItsPictureAtNaturalSizeFromTheTopLeft) {
         EXPECT_EQ(drawnAt(menu, p), picture.pixel(p)) << p.x() << ',' << p.y();
 }
 
-TEST(Drawing, LabelsAreOpaqueAndTheLaterStoredOfTwoOverlappingControlsLiesOnTop) {
+TEST_F(Drawing, LabelsAreOpaqueAndTheLaterStoredOfTwoOverlappingControlsLiesOnTop) {
     RunningProgram program;
     // The sea article: its two labels hide the background picture entirely.
     press(program.mainMenu(), "Загрязнение морской акватории");
@@ -42,7 +44,7 @@ TEST(Drawing, LabelsAreOpaqueAndTheLaterStoredOfTwoOverlappingControlsLiesOnTop)
     EXPECT_EQ(drawnAt(reserves, {300, 400}), image->picture().pixel(292, 8));
 }
 
-TEST(Drawing, ButtonsLieAboveThePictureAndAWiderWindowShowsTheRestThenBackground) {
+TEST_F(Drawing, ButtonsLieAboveThePictureAndAWiderWindowShowsTheRestThenBackground) {
     RunningProgram program;
     press(program.mainMenu(), "Загрязнение атмосферы и кислотные дожди");
     runtime::FormWindow* air = windowTitled("Загрязнение атмосферы и кислотные дожди");
@@ -60,7 +62,7 @@ TEST(Drawing, ButtonsLieAboveThePictureAndAWiderWindowShowsTheRestThenBackground
     EXPECT_EQ(buttonOn(third, "Следующая")->geometry(), QRect(200, 168, 73, 25));  // nothing moves
 }
 
-TEST(Drawing, CaptionsTooWideForTheirButtonBreakBetweenWordsAndNarrowOnesStayWhole) {
+TEST_F(Drawing, CaptionsTooWideForTheirButtonBreakBetweenWordsAndNarrowOnesStayWhole) {
     RunningProgram program;
     EXPECT_EQ(buttonOn(program.mainMenu(), "Загрязнение атмосферы и кислотные дожди")->drawnCaption().count(u'\n'), 1);
     press(program.mainMenu(), "Галерея");

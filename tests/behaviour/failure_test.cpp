@@ -16,6 +16,8 @@
 namespace verdalis::testing {
 namespace {
 
+class Failure : public FreshProcess {};
+
 using namespace model;
 
 // A two-window program: the real first gallery window, whose "next" button
@@ -43,7 +45,7 @@ const ControlEntry firstControls[2] = {{"Form", kWindowItself, kFormClassId, &fi
 
 WindowEntry testWindows[2]{};
 
-TEST(Failure, AFailedShowIsReportedReleasesTheHandlersReferenceLeavesItsWindowAndEndsTheProgram) {
+TEST_F(Failure, AFailedShowIsReportedReleasesTheHandlersReferenceLeavesItsWindowAndEndsTheProgram) {
     // Copies of the real entries: the first with its own control table, the second with a broken block.
     testWindows[0] = app::kWindowEntries[7];
     testWindows[0].index = 0;

@@ -7,6 +7,8 @@
 namespace verdalis::testing {
 namespace {
 
+class Gallery : public FreshProcess {};
+
 QStringList visibleGalleryWindows() {
     QStringList titles;
     for (runtime::FormWindow* w : shownWindows())
@@ -15,7 +17,7 @@ QStringList visibleGalleryWindows() {
     return titles;
 }
 
-TEST(Gallery, AFirstWalkBuildsEachWindowAtItsStoredPlaceAndLeavesAllHidden) {
+TEST_F(Gallery, AFirstWalkBuildsEachWindowAtItsStoredPlaceAndLeavesAllHidden) {
     const QRect stored[] = {{352, 130, 448, 672}, {244, 272, 640, 368}, {436, 366, 277, 195}, {280, 224, 598, 405},
                             {244, 189, 599, 395}, {232, 165, 639, 479}, {352, 236, 391, 337}};
     const QSize pictures[] = {{450, 675}, {640, 369}, {280, 197}, {600, 408}, {600, 397}, {640, 480}, {393, 340}};
@@ -35,7 +37,7 @@ TEST(Gallery, AFirstWalkBuildsEachWindowAtItsStoredPlaceAndLeavesAllHidden) {
     EXPECT_EQ(program.runtime.instances().size(), 8u);
 }
 
-TEST(Gallery, PreviousShowsTheWindowAgainWhereTheUserLeftItWithoutRebuilding) {
+TEST_F(Gallery, PreviousShowsTheWindowAgainWhereTheUserLeftItWithoutRebuilding) {
     RunningProgram program;
     press(program.mainMenu(), "Галерея");
     runtime::FormWindow* first = windowTitled("1");
@@ -47,7 +49,7 @@ TEST(Gallery, PreviousShowsTheWindowAgainWhereTheUserLeftItWithoutRebuilding) {
     EXPECT_EQ(visibleGalleryWindows(), QStringList{"1"});
 }
 
-TEST(Gallery, GalleryBesideAnOpenPictureShowsTheFirstAndNavigationReusesTheVisibleOne) {
+TEST_F(Gallery, GalleryBesideAnOpenPictureShowsTheFirstAndNavigationReusesTheVisibleOne) {
     RunningProgram program;
     press(program.mainMenu(), "Галерея");
     for (const char* n : {"1", "2", "3"}) press(windowTitled(n), "Следующая");
@@ -63,7 +65,7 @@ TEST(Gallery, GalleryBesideAnOpenPictureShowsTheFirstAndNavigationReusesTheVisib
 }
 
 // Enter presses the focused button; a freshly built window focuses TabIndex 0.
-TEST(Gallery, EnterAloneWalksToFiveThenBackAndForthBetweenFourAndFive) {
+TEST_F(Gallery, EnterAloneWalksToFiveThenBackAndForthBetweenFourAndFive) {
     RunningProgram program;
     press(program.mainMenu(), "Галерея");
     QStringList seen;

@@ -7,12 +7,14 @@
 namespace verdalis::testing {
 namespace {
 
+class Keys : public FreshProcess {};
+
 QString focusedCaption() {
     auto* button = dynamic_cast<runtime::PushButton*>(QApplication::focusWidget());
     return button ? button->caption() : QString();
 }
 
-TEST(Keys, TabWalksTheMainMenuInTabOrderFromExitAndShiftTabGoesBack) {
+TEST_F(Keys, TabWalksTheMainMenuInTabOrderFromExitAndShiftTabGoesBack) {
     RunningProgram program;
     ASSERT_TRUE(QTest::qWaitForWindowActive(program.mainMenu()));
     const QStringList order{"Выход", "Загрязнение атмосферы и кислотные дожди", "Природа России", "О программе",
@@ -28,14 +30,14 @@ TEST(Keys, TabWalksTheMainMenuInTabOrderFromExitAndShiftTabGoesBack) {
     EXPECT_EQ(focusedCaption(), "О себе");
 }
 
-TEST(Keys, SpaceOnAFreshMainMenuPressesExit) {
+TEST_F(Keys, SpaceOnAFreshMainMenuPressesExit) {
     RunningProgram program;
     ASSERT_TRUE(QTest::qWaitForWindowActive(program.mainMenu()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(program.runtime.exitStatus(), 0);
 }
 
-TEST(Keys, EscapeHidesTheFirstArticleOnlyAndNothingElse) {
+TEST_F(Keys, EscapeHidesTheFirstArticleOnlyAndNothingElse) {
     RunningProgram program;
     press(program.mainMenu(), "Природа России");
     runtime::FormWindow* nature = windowTitled("Природа России");
@@ -53,7 +55,7 @@ TEST(Keys, EscapeHidesTheFirstArticleOnlyAndNothingElse) {
 }
 
 // The exit button has the focus although labels hold lower tab indexes.
-TEST(Keys, ArticleAndInformationWindowsOpenWithTheExitButtonFocusedAndTabKeepsIt) {
+TEST_F(Keys, ArticleAndInformationWindowsOpenWithTheExitButtonFocusedAndTabKeepsIt) {
     struct Case {
         const char* button;
         const char* title;

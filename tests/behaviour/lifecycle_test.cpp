@@ -7,9 +7,11 @@
 namespace verdalis::testing {
 namespace {
 
+class Lifecycle : public FreshProcess {};
+
 const QString kMenu = QStringLiteral("Вердалис");
 
-TEST(Lifecycle, StartShowsTheMainMenuAloneAndMakesNoOtherInstance) {
+TEST_F(Lifecycle, StartShowsTheMainMenuAloneAndMakesNoOtherInstance) {
     RunningProgram program;
     ASSERT_NE(program.mainMenu(), nullptr);
     EXPECT_EQ(program.runtime.instances().size(), 1u);
@@ -20,7 +22,7 @@ TEST(Lifecycle, StartShowsTheMainMenuAloneAndMakesNoOtherInstance) {
 }
 
 // Each main-menu button opens its own window, once.
-TEST(Lifecycle, EveryMainMenuButtonOpensItsWindowAndASecondPressReusesIt) {
+TEST_F(Lifecycle, EveryMainMenuButtonOpensItsWindowAndASecondPressReusesIt) {
     struct Case {
         const char* button;
         const char* window;
@@ -56,7 +58,7 @@ TEST(Lifecycle, EveryMainMenuButtonOpensItsWindowAndASecondPressReusesIt) {
     EXPECT_EQ(shownWindows().size(), 10u);
 }
 
-TEST(Lifecycle, ExitButtonHidesAndReopeningRestoresWhereTheUserLeftIt) {
+TEST_F(Lifecycle, ExitButtonHidesAndReopeningRestoresWhereTheUserLeftIt) {
     RunningProgram program;
     press(program.mainMenu(), "Российские заповедники");
     runtime::FormWindow* article = windowTitled("Российские заповедники");
@@ -72,7 +74,7 @@ TEST(Lifecycle, ExitButtonHidesAndReopeningRestoresWhereTheUserLeftIt) {
     EXPECT_EQ(article->geometry(), QRect(100, 90, 500, 400));
 }
 
-TEST(Lifecycle, ClosingAWindowUnloadsItAndTheNextShowBuildsItAfresh) {
+TEST_F(Lifecycle, ClosingAWindowUnloadsItAndTheNextShowBuildsItAfresh) {
     RunningProgram program;
     press(program.mainMenu(), "Красная книга");
     runtime::FormInstance* article = instanceOf(program.runtime, "Form7");
@@ -89,7 +91,7 @@ TEST(Lifecycle, ClosingAWindowUnloadsItAndTheNextShowBuildsItAfresh) {
     EXPECT_TRUE(article->window()->isVisible());
 }
 
-TEST(Lifecycle, ExitEndsTheProgramWithEveryWindowWhateverItsState) {
+TEST_F(Lifecycle, ExitEndsTheProgramWithEveryWindowWhateverItsState) {
     RunningProgram program;
     press(program.mainMenu(), "Природа России");
     press(program.mainMenu(), "Галерея");
@@ -104,7 +106,7 @@ TEST(Lifecycle, ExitEndsTheProgramWithEveryWindowWhateverItsState) {
     EXPECT_EQ(program.runtime.instances().size(), instances);
 }
 
-TEST(Lifecycle, ClosingTheMainMenuEndsTheProgram) {
+TEST_F(Lifecycle, ClosingTheMainMenuEndsTheProgram) {
     RunningProgram program;
     press(program.mainMenu(), "Итого");
     press(windowTitled("Form15"), "Закрыть");  // hidden, still loaded

@@ -52,6 +52,18 @@ inline runtime::FormInstance* instanceOf(runtime::FormRuntime& rt, const char* n
     return nullptr;
 }
 
+// The program's instance slots live as long as its process, as they do in the
+// program itself, so each test needs a process of its own; ctest gives it one.
+// Run directly, only the first test of the process runs and the rest say why.
+class FreshProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static bool used = false;
+        if (used) GTEST_SKIP() << "needs a process of its own: run through ctest, or with --gtest_filter";
+        used = true;
+    }
+};
+
 // The program started as the executable starts it, without the event loop.
 struct RunningProgram {
     runtime::FormRuntime runtime{app::kProgramTable};
