@@ -4,6 +4,7 @@
 #include "app/model/control_kinds.h"
 #include "app/model/services.h"
 #include "app/program_windows.h"
+#include "runtime/window_builder.h"
 #include "tests/behaviour/program_driver.h"
 
 #include <QMessageBox>
@@ -85,6 +86,28 @@ TEST_F(Failure, AFailedShowIsReportedReleasesTheHandlersReferenceLeavesItsWindow
     EXPECT_EQ(own->references(), referencesBefore);
     EXPECT_EQ(rt.exitStatus(), 1);
     EXPECT_TRUE(shownWindows().empty());
+}
+
+// A whole file by its framing that holds no image: building the window fails.
+TEST_F(Failure, APictureThatDoesNotDecodeFailsTheBuildAsAnInvalidPicture) {
+    const std::vector<std::uint8_t> notAnImage{0xFF, 0xD8, 0x00, 0x11, 0x22, 0x33, 0xFF, 0xD9};
+    for (const bool background : {true, false}) {
+        SCOPED_TRACE(background ? "background" : "image control");
+        WindowDescription description;
+        description.name = "Form10";
+        const StoredPicture picture{PictureFormat::Jpeg, notAnImage};
+        if (background) {
+            description.settings.picture = picture;
+        } else {
+            ImageSettings image;
+            image.picture = picture;
+            description.controls.push_back({1, "Image1", image});
+        }
+        const auto built = runtime::buildWindow(description, [](std::uint8_t) {});
+        const auto* failure = std::get_if<runtime::BuildFailure>(&built);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_EQ(failure->status, runtime::kStatusInvalidPicture);
+    }
 }
 
 }  // namespace
