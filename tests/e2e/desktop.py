@@ -77,13 +77,22 @@ class Desktop:
 
     def __enter__(self):
         signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
-        try:
-            self._start_server()
-            self._start_window_manager()
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
-        return self
+        # The desktop itself is not under test: a server or window manager
+        # that fails to come up on a busy machine gets one more go.
+        for attempt in (1, 2):
+            try:
+                self._start_server()
+                self._start_window_manager()
+                return self
+            except AssertionError as failure:
+                self._end_all()
+                if attempt == 2:
+                    self.__exit__(None, None, None)
+                    raise
+                print(f"desktop did not come up ({failure}); starting it again", file=sys.stderr)
+            except BaseException:
+                self.__exit__(None, None, None)
+                raise
 
     def __exit__(self, kind, value, trace):
         if kind is not None and self._processes:
@@ -91,10 +100,14 @@ class Desktop:
                 self.screenshot("failure.png")
             except Exception:
                 pass
-        for process in reversed(self._processes):
-            _end(process)
+        self._end_all()
         shutil.rmtree(self._scratch, ignore_errors=True)
         return False
+
+    def _end_all(self):
+        for process in reversed(self._processes):
+            _end(process)
+        self._processes.clear()
 
     def _spawn(self, args, log):
         with open(log, "wb") as out:
