@@ -12,7 +12,7 @@ namespace {
 QString errorNumber(model::Status status) {
     const auto code = static_cast<std::uint32_t>(status);
     if ((code & 0xFFFF0000u) == 0x800A0000u) return QString::number(code & 0xFFFFu);
-    return QStringLiteral("0x%1").arg(code, 8, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
+    return QStringLiteral("0x") + QString::number(code, 16).rightJustified(8, u'0').toUpper();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // What a window draws, read back from grab().
 
-#include "runtime/controls.h"
 #include "tests/behaviour/program_driver.h"
 
 #include <gtest/gtest.h>
