@@ -32,8 +32,14 @@ QString withoutAccessKeys(QString text) { return text.replace(u'&', QStringLiter
 PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(parent), caption_(caption) {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-    // The plain caption, for accessibility; the lines are laid out when drawn.
+}
+
+void PushButton::showEvent(QShowEvent* event) {
+    // The plain caption, for assistive technology, given once the button
+    // first shows: any earlier, telling it would set that technology up
+    // before the window maps. The lines are laid out when drawn.
     setText(withoutAccessKeys(caption_));
+    QPushButton::showEvent(event);
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {

@@ -61,7 +61,9 @@ model::Status FormInstance::build() {
     if (description.windowId != entry_.windowId)
         return fail(kStatusInvalidDescription, std::string(entry_.name) + ": the block belongs to another window");
 
-    auto built = buildWindow(description, [this](std::uint8_t number) { runtime_.deliverClick(*this, number); });
+    auto built = buildWindow(
+        description, [this](std::uint8_t number) { runtime_.deliverClick(*this, number); },
+        [this](const model::StoredPicture& picture) { return runtime_.picture(picture); });
     if (auto* failure = std::get_if<BuildFailure>(&built)) return fail(failure->status, failure->description);
     window_ = std::get<std::unique_ptr<FormWindow>>(built).release();
     window_->onClosed = [this] { unload(); };

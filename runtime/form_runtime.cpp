@@ -1,6 +1,7 @@
 #include "runtime/form_runtime.h"
 
 #include "runtime/desktop_defaults.h"
+#include "runtime/picture_decoding.h"
 
 #include <QCoreApplication>
 
@@ -12,8 +13,8 @@ namespace {
 FormRuntime* currentRuntime = nullptr;
 }
 
-FormRuntime::FormRuntime(const model::ProgramTable& program, ErrorBox errorBox)
-    : program_(program), errorBox_(std::move(errorBox)) {
+FormRuntime::FormRuntime(const model::ProgramTable& program, ErrorBox errorBox, PicturesAhead* startupPictures)
+    : program_(program), errorBox_(std::move(errorBox)), startupPictures_(startupPictures) {
     assert(currentRuntime == nullptr);
     currentRuntime = this;
     applyDesktopDefaults();
@@ -72,6 +73,12 @@ void FormRuntime::windowUnloaded(FormInstance& instance) {
     // Closing the main menu ends the program: nothing could reach the
     // windows left behind, hidden or not.
     if (&instance == startup_) end(0);
+}
+
+QImage FormRuntime::picture(const model::StoredPicture& stored) {
+    if (startupPictures_ != nullptr)
+        if (std::optional<QImage> decoded = startupPictures_->take(stored)) return std::move(*decoded);
+    return decodePicture(stored);
 }
 
 void FormRuntime::end(int exitStatus) {

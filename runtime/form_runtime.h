@@ -2,6 +2,7 @@
 
 #include "app/model/program_table.h"
 #include "runtime/form_instance.h"
+#include "runtime/pictures_ahead.h"
 #include "runtime/runtime_error.h"
 
 #include <cstdint>
@@ -19,7 +20,9 @@ void showErrorBox(const RuntimeError& error, const model::ProgramTable& program)
 // The form run time for one program table, on the one user-interface thread.
 class FormRuntime {
 public:
-    explicit FormRuntime(const model::ProgramTable& program, ErrorBox errorBox = showErrorBox);
+    // The start-up window's pictures may have been set decoding already.
+    explicit FormRuntime(const model::ProgramTable& program, ErrorBox errorBox = showErrorBox,
+                         PicturesAhead* startupPictures = nullptr);
     ~FormRuntime();
     FormRuntime(const FormRuntime&) = delete;
     FormRuntime& operator=(const FormRuntime&) = delete;
@@ -42,6 +45,9 @@ public:
     void deliverClick(FormInstance& instance, std::uint8_t controlNumber);
     void windowUnloaded(FormInstance& instance);
 
+    // A stored picture decoded: taken from those decoded ahead, or decoded now.
+    QImage picture(const model::StoredPicture& stored);
+
     // Every window goes and no further handler runs.
     void end(int exitStatus);
     std::optional<int> exitStatus() const { return exitStatus_; }
@@ -49,6 +55,7 @@ public:
 private:
     const model::ProgramTable& program_;
     ErrorBox errorBox_;
+    PicturesAhead* startupPictures_;
     std::vector<std::unique_ptr<FormInstance>> instances_;
     FormInstance* startup_ = nullptr;
     bool stopping_ = false;

@@ -13,6 +13,20 @@ FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+void FormWindow::holdBack(QWidget& control) {
+    control.hide();
+    heldBack_.push_back(&control);
+}
+
+void FormWindow::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    // Still before the first paint: the window shows whole.
+    if (visible) {
+        for (QWidget* control : heldBack_) control->show();
+        heldBack_.clear();
+    }
+}
+
 void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace verdalis::runtime {
 
@@ -18,6 +19,12 @@ public:
     void setBackgroundPicture(QImage picture) { background_ = std::move(picture); }
     const QImage& backgroundPicture() const { return background_; }
     void setCancelButton(PushButton* button) { cancel_ = button; }
+    // The control stays hidden until the window's first showing has asked
+    // for the mapping: shown with the window, its first announcement to
+    // assistive technology would set that up and hold the mapping back.
+    void holdBack(QWidget& control);
+
+    void setVisible(bool visible) override;
 
     // The window system closed the window: it is unloaded.
     std::function<void()> onClosed;
@@ -33,6 +40,7 @@ protected:
 private:
     QImage background_;
     PushButton* cancel_ = nullptr;
+    std::vector<QWidget*> heldBack_;
 };
 
 }  // namespace verdalis::runtime

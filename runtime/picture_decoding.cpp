@@ -1,26 +1,17 @@
 #include "runtime/picture_decoding.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
+#include "runtime/bmp_decoding.h"
+#include "runtime/jpeg_decoding.h"
 
 namespace verdalis::runtime {
 
 QImage decodePicture(const model::StoredPicture& picture) {
-    // The bytes stay where they lie in the block.
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(picture.image.data()),
-                                                     static_cast<qsizetype>(picture.image.size()));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, picture.format == model::PictureFormat::Jpeg ? "jpeg" : "bmp");
-    reader.setAutoTransform(false);
-    QImage image = reader.read();
+    QImage image = picture.format == model::PictureFormat::Jpeg ? decodeJpeg(picture.image) : decodeBmp(picture.image);
     if (image.isNull()) return {};
-    image.setDevicePixelRatio(1.0);
+    // One image pixel to one screen pixel, whatever the file records.
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
 
 }  // namespace verdalis::runtime

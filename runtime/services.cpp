@@ -21,8 +21,10 @@ using runtime::RuntimeError;
         int argc = 1;
         char name[] = "Verdalis";
         char* argv[] = {name, nullptr};
+        // The first window's pictures decode while the desktop connection is set up.
+        runtime::PicturesAhead startupPictures(program.windows.front());
         QApplication application(argc, argv);
-        FormRuntime runtime(program);
+        FormRuntime runtime(program, runtime::showErrorBox, &startupPictures);
         status = runtime.run();
     }
     std::exit(status);

@@ -2,7 +2,6 @@
 
 #include "app/model/cp1251.h"
 #include "runtime/controls.h"
-#include "runtime/picture_decoding.h"
 #include "runtime/runtime_error.h"
 #include "runtime/window_placement.h"
 #include "runtime/x11_window_hints.h"
@@ -59,7 +58,8 @@ struct Focusable {
 }  // namespace
 
 std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model::WindowDescription& description,
-                                                                    const ButtonPressed& pressed) {
+                                                                    const ButtonPressed& pressed,
+                                                                    const PictureDecoder& decode) {
     const model::FormSettings& settings = description.settings;
     auto window = std::make_unique<FormWindow>();
     window->setWindowFlags(frameOf(settings));
@@ -74,7 +74,7 @@ std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model:
                               settings.startUpPosition);
 
     if (settings.picture) {
-        QImage picture = decodePicture(*settings.picture);
+        QImage picture = decode(*settings.picture);
         if (picture.isNull())
             return BuildFailure{kStatusInvalidPicture, "the background picture of " + description.name + " does not decode"};
         window->setBackgroundPicture(std::move(picture));
@@ -94,7 +94,7 @@ std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model:
             if (l->font) label->setFont(fontOf(*l->font));
             label->setGeometry(pixels(l->rect.value_or(model::ControlRect{})));
         } else if (const auto* i = std::get_if<model::ImageSettings>(&control.settings)) {
-            QImage picture = i->picture ? decodePicture(*i->picture) : QImage();
+            QImage picture = i->picture ? decode(*i->picture) : QImage();
             if (i->picture && picture.isNull())
                 return BuildFailure{kStatusInvalidPicture,
                                     "the picture of " + control.name + " on " + description.name + " does not decode"};
@@ -102,6 +102,8 @@ std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model:
             image->setGeometry(pixels(i->rect.value_or(model::ControlRect{})));
         }
     }
+
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) window->holdBack(*control);
 
     // Buttons lie above every label and picture; among those, the later stored lies on top.
     std::stable_sort(buttons.begin(), buttons.end(),

@@ -4,6 +4,7 @@
 #include "app/model/control_kinds.h"
 #include "app/model/services.h"
 #include "app/program_windows.h"
+#include "runtime/picture_decoding.h"
 #include "runtime/window_builder.h"
 #include "tests/behaviour/program_driver.h"
 
@@ -103,7 +104,7 @@ TEST_F(Failure, APictureThatDoesNotDecodeFailsTheBuildAsAnInvalidPicture) {
             image.picture = picture;
             description.controls.push_back({1, "Image1", image});
         }
-        const auto built = runtime::buildWindow(description, [](std::uint8_t) {});
+        const auto built = runtime::buildWindow(description, [](std::uint8_t) {}, runtime::decodePicture);
         const auto* failure = std::get_if<runtime::BuildFailure>(&built);
         ASSERT_NE(failure, nullptr);
         EXPECT_EQ(failure->status, runtime::kStatusInvalidPicture);
