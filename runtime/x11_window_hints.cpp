@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -20,13 +21,18 @@ xcb_connection_t* x11Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (!reply) return XCB_ATOM_NONE;
-    const xcb_atom_t result = reply->atom;
-    std::free(reply);
+// All asked at once: one round trip, however many names.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection, const char* const (&names)[N]) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies;
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> result;
+    for (std::size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        result[i] = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(reply);
+    }
     return result;
 }
 
@@ -54,8 +60,9 @@ bool readExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t p
 FrameExtentsQuery::FrameExtentsQuery(QWidget& window) : window_(window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return;
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE) return;
+    const auto [request, extents] = atoms(connection, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE) return;
+    extentsAtom_ = extents;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -72,13 +79,12 @@ FrameExtentsQuery::FrameExtentsQuery(QWidget& window) : window_(window) {
 QMargins FrameExtentsQuery::wait() {
     xcb_connection_t* connection = x11Connection();
     if (!asked_ || !connection) return {};
-    const xcb_atom_t extentsAtom = atom(connection, "_NET_FRAME_EXTENTS");
     const auto id = static_cast<xcb_window_t>(window_.winId());
     // A window manager answers within milliseconds; without one nobody does.
     QMargins extents;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (readExtents(connection, id, extentsAtom, extents)) return extents;
+        if (readExtents(connection, id, extentsAtom_, extents)) return extents;
         std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
     return {};
@@ -87,10 +93,11 @@ QMargins FrameExtentsQuery::wait() {
 void keepOffTaskbar(QWidget& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection) return;
-    const xcb_atom_t states[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
-                        atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
+    const auto [state, skipTaskbar, skipPager] =
+        atoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const xcb_atom_t states[] = {skipTaskbar, skipPager};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), state,
+                        XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(connection);
 }
 

@@ -3,6 +3,8 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <cstdint>
+
 namespace verdalis::runtime {
 
 // The frame that the window manager will put around the window, asked of it
@@ -15,6 +17,7 @@ public:
 private:
     QWidget& window_;
     bool asked_ = false;
+    std::uint32_t extentsAtom_ = 0;
 };
 
 // No taskbar button. Must be written before every showing: the window
