@@ -1,5 +1,7 @@
 #include "runtime/bmp_decoding.h"
 
+#include "runtime/image_memory.h"
+
 #include <cstdlib>
 
 namespace verdalis::runtime {
@@ -37,7 +39,7 @@ QImage decodeBmp(std::span<const std::uint8_t> file) {
     const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
     if (pixelsAt > file.size() || (file.size() - pixelsAt) / stride < rows) return {};
 
-    QImage image(width, static_cast<int>(rows), QImage::Format_RGB32);
+    QImage image = committedImage(width, static_cast<int>(rows));
     if (image.isNull()) return {};
     for (std::size_t y = 0; y < rows; ++y) {
         const std::uint8_t* in = file.data() + pixelsAt + (bottomUp ? rows - 1 - y : y) * stride;

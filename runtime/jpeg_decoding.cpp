@@ -1,5 +1,7 @@
 #include "runtime/jpeg_decoding.h"
 
+#include "runtime/image_memory.h"
+
 #include <QSysInfo>
 
 // jpeglib.h wants size_t and FILE declared first.
@@ -71,8 +73,7 @@ QImage decodeJpeg(std::span<const std::uint8_t> file) {
 
     QImage image;
     if (start(info, error, file)) {
-        image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                       QImage::Format_RGB32);
+        image = committedImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
         if (image.isNull() || !readRows(info, error, image.bits(), image.bytesPerLine())) image = QImage();
     }
     jpeg_destroy_decompress(&info);
