@@ -34,18 +34,19 @@ WindowInterface& reference(WindowRef window) {
     return *window.slot;
 }
 
-void check(Status status, WindowInterface& instance, const WindowRef& window, InterfaceMethod operation) {
-    if (status < 0) model::vbaHresultCheckObj(status, &instance, window.entry.interfaceId, operation);
+void check(Status status, WindowInterface& instance, const model::Guid& interfaceId, InterfaceMethod operation) {
+    if (status < 0) model::vbaHresultCheckObj(status, &instance, interfaceId, operation);
 }
 
 void show(WindowRef window) {
     WindowInterface& instance = reference(window);
-    check(instance.Show(model::kArgumentOmitted, model::kArgumentOmitted), instance, window, InterfaceMethod::Show);
+    check(instance.Show(model::kArgumentOmitted, model::kArgumentOmitted), instance, window.entry.interfaceId,
+          InterfaceMethod::Show);
 }
 
 void hide(WindowRef window) {
     WindowInterface& instance = reference(window);
-    check(instance.setVisible(false), instance, window, InterfaceMethod::SetVisible);
+    check(instance.setVisible(false), instance, window.entry.interfaceId, InterfaceMethod::SetVisible);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A block holding a 1,299,654-byte bitmap against the smallest block, 478 bytes.
+// A block holding a 1,299,654-byte bitmap against the program's smallest
+// window, whose block is 478 bytes.
 
 #include "app/model/window_description.h"
 #include "sample_windows.h"
@@ -29,4 +30,4 @@ void readBlock(benchmark::State& state, const std::string& window) {
 }  // namespace
 
 BENCHMARK_CAPTURE(readBlock, large_picture, std::string("Form3"));
-BENCHMARK_CAPTURE(readBlock, smallest_block, std::string("Form16"));
+BENCHMARK_CAPTURE(readBlock, smallest_window, std::string("Form16"));

@@ -79,7 +79,7 @@ std::chrono::duration<double, std::milli> timeToFirstMap(xcb_connection_t* c, co
     const auto deadline = start + std::chrono::seconds(10);
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     while (Clock::now() < deadline) {
-        std::unique_ptr<xcb_generic_event_t, FreeReply> event(xcb_poll_for_event(c));
+        Reply<xcb_generic_event_t> event(xcb_poll_for_event(c));
         if (!event) {
             if (xcb_connection_has_error(c)) break;
             poll(&fd, 1, 100);

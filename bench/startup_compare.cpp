@@ -29,11 +29,11 @@ void summarise(const char* label, const std::string& executable, const std::vect
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS BASELINE PROGRAM\n", argv[0]);
+    const int runs = argc == 4 ? std::atoi(argv[1]) : 0;
+    if (runs < 1) {
+        std::fprintf(stderr, "usage: %s RUNS BASELINE PROGRAM (RUNS at least 1)\n", argv[0]);
         return 2;
     }
-    const int runs = std::atoi(argv[1]);
     const std::string baseline = argv[2];
     const std::string program = argv[3];
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);

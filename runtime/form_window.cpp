@@ -13,18 +13,17 @@ FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
-void FormWindow::holdBack(QWidget& control) {
-    control.hide();
-    heldBack_.push_back(&control);
-}
-
 void FormWindow::setVisible(bool visible) {
-    QWidget::setVisible(visible);
-    // Still before the first paint: the window shows whole.
-    if (visible) {
-        for (QWidget* control : heldBack_) control->show();
-        heldBack_.clear();
+    if (!visible || shownBefore_) {
+        QWidget::setVisible(visible);
+        return;
     }
+    shownBefore_ = true;
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) control->hide();
+    QWidget::setVisible(true);
+    // Still before the first paint: the window shows whole.
+    for (QWidget* control : controls) control->show();
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

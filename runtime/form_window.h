@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
 namespace verdalis::runtime {
 
@@ -19,11 +18,10 @@ public:
     void setBackgroundPicture(QImage picture) { background_ = std::move(picture); }
     const QImage& backgroundPicture() const { return background_; }
     void setCancelButton(PushButton* button) { cancel_ = button; }
-    // The control stays hidden until the window's first showing has asked
-    // for the mapping: shown with the window, its first announcement to
-    // assistive technology would set that up and hold the mapping back.
-    void holdBack(QWidget& control);
 
+    // At the first showing the controls come out only once the mapping has
+    // been asked for: shown with the window, their first announcement to
+    // assistive technology would set that up and hold the mapping back.
     void setVisible(bool visible) override;
 
     // The window system closed the window: it is unloaded.
@@ -40,7 +38,7 @@ protected:
 private:
     QImage background_;
     PushButton* cancel_ = nullptr;
-    std::vector<QWidget*> heldBack_;
+    bool shownBefore_ = false;
 };
 
 }  // namespace verdalis::runtime

@@ -103,8 +103,6 @@ std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model:
         }
     }
 
-    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) window->holdBack(*control);
-
     // Buttons lie above every label and picture; among those, the later stored lies on top.
     std::stable_sort(buttons.begin(), buttons.end(),
                      [](const Focusable& a, const Focusable& b) { return a.tabIndex < b.tabIndex; });

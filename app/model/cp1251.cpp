@@ -1,5 +1,7 @@
 #include "cp1251.h"
 
+#include "hex_text.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -83,11 +85,8 @@ std::optional<std::pair<char32_t, std::size_t>> decodeUtf8(std::string_view utf8
 }
 
 std::string codePoint(char32_t c) {
-    static constexpr const char* kDigits = "0123456789ABCDEF";
     std::string out = "U+";
-    int shift = 20;
-    while (shift > 12 && (c >> shift) == 0) shift -= 4;
-    for (; shift >= 0; shift -= 4) out += kDigits[(c >> shift) & 0xF];
+    detail::appendHex(out, c, 4);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "block_layout.h"
 #include "byte_cursor.h"
 #include "hex_text.h"
+#include "message_text.h"
 #include "setting_tags.h"
 
 #include <algorithm>
@@ -21,23 +22,15 @@ using detail::ByteCursor;
 using detail::hexByte;
 using detail::hexBytes;
 using detail::hexOffset;
+using detail::plural;
 
 using namespace layout;
 
-const char* kindName(std::uint8_t kind) {
-    switch (static_cast<Kind>(kind)) {
-        case Kind::Form: return " (Form)";
-        case Kind::CommandButton: return " (CommandButton)";
-        case Kind::Label: return " (Label)";
-        case Kind::Image: return " (Image)";
-    }
-    return "";
+// " (Label)" after a kind byte that names a kind, nothing after one that does not.
+std::string kindSuffix(std::uint8_t kind) {
+    const std::string name = kindName(static_cast<Kind>(kind));
+    return name.empty() ? name : " (" + name + ")";
 }
-
-const char* kindNameOf(const FormSettings&) { return "Form"; }
-const char* kindNameOf(const CommandButtonSettings&) { return "CommandButton"; }
-const char* kindNameOf(const LabelSettings&) { return "Label"; }
-const char* kindNameOf(const ImageSettings&) { return "Image"; }
 
 // Where `got` first differs from `want`, or nothing; an empty `got` (a failed
 // read) differs nowhere.
@@ -45,10 +38,6 @@ std::optional<std::size_t> firstDifference(ByteView got, ByteView want) {
     const auto at = std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first;
     if (got.empty() || at == got.end()) return std::nullopt;
     return static_cast<std::size_t>(at - got.begin());
-}
-
-std::string plural(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 class Reader {
@@ -127,13 +116,11 @@ void Reader::readHeader(WindowDescription& window) {
     window.windowId = readGuid("the window identifier");
     window.interfaceId = readGuid("the interface identifier");
     const std::size_t classOffset = in_.offset();
-    const ByteView formClass = in_.bytes(kFormClassId.bytes.size(), "the Form class identifier");
-    if (const auto at = firstDifference(formClass, kFormClassId.bytes)) {
-        Guid found;
-        std::copy(formClass.begin(), formClass.end(), found.bytes.begin());
+    const Guid formClass = readGuid("the Form class identifier");
+    // A failed read leaves zeros and its own refusal, which stays the first.
+    if (const auto at = firstDifference(formClass.bytes, kFormClassId.bytes))
         in_.refuse(classOffset + *at,
-                   "the Form class identifier must be " + kFormClassId.toString() + ", found " + found.toString());
-    }
+                   "the Form class identifier must be " + kFormClassId.toString() + ", found " + formClass.toString());
 
     const std::size_t reservedOffset = in_.offset();
     const ByteView reserved = in_.bytes(kReservedBytes, "the reserved bytes");
@@ -165,7 +152,7 @@ void Reader::readWindowRecord(WindowDescription& window) {
     const std::uint8_t kind = in_.byte("the kind");
     if (!in_.failed() && kind != static_cast<std::uint8_t>(Kind::Form))
         in_.refuse(kindOffset,
-                   "the kind of the window record must be 0x0D (Form), found " + hexByte(kind) + kindName(kind));
+                   "the kind of the window record must be 0x0D (Form), found " + hexByte(kind) + kindSuffix(kind));
 
     in_.setSubject(window.name);
     readStream(window.settings, frame);
@@ -226,7 +213,7 @@ std::optional<ControlDescription> Reader::readControl() {
         default:
             in_.refuse(kindOffset, "the kind of control " + control.name +
                                        " must be 0x04 (CommandButton), 0x01 (Label) or 0x18 (Image), found " +
-                                       hexByte(kind) + kindName(kind));
+                                       hexByte(kind) + kindSuffix(kind));
             return std::nullopt;
     }
     std::visit([&](auto& settings) { readStream(settings, frame); }, control.settings);
@@ -301,7 +288,7 @@ void Reader::readStream(Settings& settings, RecordFrame frame) {
         }
         if (!readSetting(settings, tag)) {
             in_.refuse(tagOffset, "tag " + hexByte(tag) + " of " + in_.subject() + " is not a setting of a " +
-                                      kindNameOf(settings));
+                                      kindName(kindOf(settings)));
             break;
         }
         previousTag = tag;

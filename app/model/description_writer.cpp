@@ -200,13 +200,13 @@ void writeSettings(BlockWriter& out, const ImageSettings& s, const std::string& 
 }
 
 template <class Settings>
-void writeRecord(BlockWriter& out, std::uint8_t number, const std::string& name, Kind kind, const Settings& settings) {
+void writeRecord(BlockWriter& out, std::uint8_t number, const std::string& name, const Settings& settings) {
     const std::size_t start = out.placeholder();
     out.byte(number);
     out.word(BlockWriter::wordLength(name.size(), "the name " + name.substr(0, 32)));
     out.bytes(name);
     out.byte(0);
-    out.byte(static_cast<std::uint8_t>(kind));
+    out.byte(static_cast<std::uint8_t>(kindOf(settings)));
     writeSettings(out, settings, name);
     out.byte(kClosingByte);
     out.patchLengthFrom(start, "the record of " + name);
@@ -229,13 +229,12 @@ std::vector<std::uint8_t> writeWindowDescription(const WindowDescription& descri
     for (std::size_t i = 0; i < kReservedBytes; ++i) out.byte(0);
 
     const std::size_t bodyLength = out.placeholder();
-    writeRecord(out, 0, description.name, Kind::Form, description.settings);
+    writeRecord(out, 0, description.name, description.settings);
     out.byte(kListOpener);
     for (std::size_t i = 0; i < count; ++i) {
         const ControlDescription& control = description.controls[i];
-        std::visit(
-            [&](const auto& settings) { writeRecord(out, control.number, control.name, control.kind(), settings); },
-            control.settings);
+        std::visit([&](const auto& settings) { writeRecord(out, control.number, control.name, settings); },
+                   control.settings);
         out.byte(i + 1 < count ? kAnotherControl : kListEnd);
     }
     out.byte(kEndMarker);

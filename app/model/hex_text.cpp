@@ -4,7 +4,7 @@ namespace verdalis::model::detail {
 
 namespace {
 
-void appendHex(std::string& out, std::uintmax_t value, int minDigits, const char* digits) {
+void appendDigits(std::string& out, std::uintmax_t value, int minDigits, const char* digits) {
     char buffer[2 * sizeof value];
     int count = 0;
     do {
@@ -19,15 +19,17 @@ constexpr const char* kLower = "0123456789abcdef";
 
 }  // namespace
 
+void appendHex(std::string& out, std::uintmax_t value, int minDigits) { appendDigits(out, value, minDigits, kUpper); }
+
 std::string hexOffset(std::size_t offset) {
     std::string out = "0x";
-    appendHex(out, offset, 4, kUpper);
+    appendHex(out, offset, 4);
     return out;
 }
 
 std::string hexByte(std::uint8_t byte) {
     std::string out = "0x";
-    appendHex(out, byte, 2, kUpper);
+    appendHex(out, byte, 2);
     return out;
 }
 
@@ -35,7 +37,7 @@ std::string hexBytes(std::span<const std::uint8_t> bytes) {
     std::string out;
     for (std::uint8_t byte : bytes) {
         if (!out.empty()) out += ' ';
-        appendHex(out, byte, 2, kLower);
+        appendDigits(out, byte, 2, kLower);
     }
     return out;
 }

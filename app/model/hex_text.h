@@ -14,6 +14,9 @@ std::string hexOffset(std::size_t offset);
 
 std::string hexByte(std::uint8_t byte);
 
+// Upper-case digits, at least `minDigits` of them, without "0x".
+void appendHex(std::string& out, std::uintmax_t value, int minDigits);
+
 // Lower-case pairs separated by spaces, as byte runs are written in tables.
 std::string hexBytes(std::span<const std::uint8_t> bytes);
 

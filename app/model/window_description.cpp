@@ -4,13 +4,18 @@
 
 namespace verdalis::model {
 
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Form: return "Form";
+        case Kind::CommandButton: return "CommandButton";
+        case Kind::Label: return "Label";
+        case Kind::Image: return "Image";
+    }
+    return "";
+}
+
 Kind ControlDescription::kind() const {
-    struct KindOf {
-        Kind operator()(const CommandButtonSettings&) const { return Kind::CommandButton; }
-        Kind operator()(const LabelSettings&) const { return Kind::Label; }
-        Kind operator()(const ImageSettings&) const { return Kind::Image; }
-    };
-    return std::visit(KindOf{}, settings);
+    return std::visit([](const auto& kindSettings) { return kindOf(kindSettings); }, settings);
 }
 
 const ControlDescription* WindowDescription::controlByNumber(std::uint8_t number) const {

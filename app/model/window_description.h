@@ -97,6 +97,14 @@ struct ImageSettings {
 
 using ControlSettings = std::variant<CommandButtonSettings, LabelSettings, ImageSettings>;
 
+constexpr Kind kindOf(const FormSettings&) { return Kind::Form; }
+constexpr Kind kindOf(const CommandButtonSettings&) { return Kind::CommandButton; }
+constexpr Kind kindOf(const LabelSettings&) { return Kind::Label; }
+constexpr Kind kindOf(const ImageSettings&) { return Kind::Image; }
+
+// "Form", "CommandButton", ...; empty for a byte that names no kind.
+const char* kindName(Kind kind);
+
 struct ControlDescription {
     std::uint8_t number = 0;  // 1 to the control count, unique within a window
     std::string name;         // ASCII

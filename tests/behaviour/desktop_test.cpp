@@ -32,7 +32,7 @@ TEST_F(Desktop, ControlsShowWithTheirWindowAndButtonsAreNamedByTheirCaptions) {
     const QList<QWidget*> controls = menu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(controls.size(), 10);
     for (const QWidget* control : controls) EXPECT_TRUE(control->isVisible());
-    for (runtime::PushButton* button : menu->findChildren<runtime::PushButton*>()) {
+    for (runtime::PushButton* button : buttonsOn(menu)) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name), button->caption());

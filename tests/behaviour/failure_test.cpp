@@ -3,6 +3,7 @@
 #include "app/handler_frame.h"
 #include "app/model/control_kinds.h"
 #include "app/model/services.h"
+#include "app/program_table.h"
 #include "app/program_windows.h"
 #include "runtime/picture_decoding.h"
 #include "runtime/window_builder.h"
@@ -58,7 +59,8 @@ TEST_F(Failure, AFailedShowIsReportedReleasesTheHandlersReferenceLeavesItsWindow
     brokenBlock.assign(testWindows[1].description.begin(), testWindows[1].description.end());
     brokenBlock.back() = 0x05;
     testWindows[1].description = brokenBlock;
-    const ProgramTable program{{"Verdalis", "Verdalis", "", nullptr, true, 0x409, 0x419}, testWindows, {}, 1, 0};
+    const ProgramTable program{app::kProgramTable.settings, testWindows, {}, app::kProgramTable.versionMajor,
+                               app::kProgramTable.versionMinor};
 
     runtime::FormRuntime rt(program);
     rt.start();

@@ -33,10 +33,18 @@ inline runtime::FormWindow* windowTitled(const QString& title) {
     return nullptr;
 }
 
+// PushButton has no meta-object of its own, so findChildren cannot tell it from a plain QPushButton.
+inline std::vector<runtime::PushButton*> buttonsOn(const QWidget* window) {
+    std::vector<runtime::PushButton*> buttons;
+    for (QPushButton* candidate : window->findChildren<QPushButton*>())
+        if (auto* b = dynamic_cast<runtime::PushButton*>(candidate)) buttons.push_back(b);
+    return buttons;
+}
+
 inline runtime::PushButton* buttonOn(QWidget* window, const QString& caption) {
     if (window == nullptr) return nullptr;
-    for (QPushButton* candidate : window->findChildren<QPushButton*>())
-        if (auto* b = dynamic_cast<runtime::PushButton*>(candidate); b && b->caption() == caption) return b;
+    for (runtime::PushButton* b : buttonsOn(window))
+        if (b->caption() == caption) return b;
     return nullptr;
 }
 

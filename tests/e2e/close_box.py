@@ -13,10 +13,6 @@ from stored_layout import (MAIN_MENU, MAIN_MENU_BUTTONS, NATURE_OF_RUSSIA, NATUR
 OPEN_ARTICLE = MAIN_MENU_BUTTONS[NATURE_OF_RUSSIA]
 
 
-def size(window):
-    return window.client.width, window.client.height
-
-
 def main(executable):
     with Desktop() as desktop:
         program = desktop.start_program(executable)
@@ -24,7 +20,7 @@ def main(executable):
 
         desktop.click(menu, OPEN_ARTICLE)
         built = program.wait_for_window(NATURE_OF_RUSSIA)
-        assert size(built) == NATURE_OF_RUSSIA_SIZE, built
+        assert built.client.size() == NATURE_OF_RUSSIA_SIZE, built
         assert desktop.centred(built), f"the article is not centred: frame {desktop.frame(built)}"
 
         desktop.move_frame(built, 20, 30)
@@ -46,7 +42,7 @@ def main(executable):
             "closing the article took the main menu"
         desktop.click(menu, OPEN_ARTICLE)
         rebuilt = program.wait_for_window(NATURE_OF_RUSSIA)
-        assert size(rebuilt) == NATURE_OF_RUSSIA_SIZE, rebuilt
+        assert rebuilt.client.size() == NATURE_OF_RUSSIA_SIZE, rebuilt
         assert desktop.centred(rebuilt), f"the rebuilt article is not centred: frame {desktop.frame(rebuilt)}"
         desktop.screenshot("close_box.png")
 

@@ -58,6 +58,9 @@ class Rect:
     def centre(self):
         return self.x + self.width // 2, self.y + self.height // 2
 
+    def size(self):
+        return self.width, self.height
+
 
 @dataclass(frozen=True)
 class Window:
@@ -85,10 +88,10 @@ class Desktop:
                 self._start_window_manager()
                 return self
             except AssertionError as failure:
-                self._end_all()
                 if attempt == 2:
                     self.__exit__(None, None, None)
                     raise
+                self._end_all()
                 print(f"desktop did not come up ({failure}); starting it again", file=sys.stderr)
             except BaseException:
                 self.__exit__(None, None, None)
@@ -109,22 +112,19 @@ class Desktop:
             _end(process)
         self._processes.clear()
 
-    def _spawn(self, args, log):
+    def _spawn(self, args, log, pass_fds=()):
         with open(log, "wb") as out:
             process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, stdout=out,
-                                       stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+                                       stderr=subprocess.STDOUT, pass_fds=pass_fds,
+                                       preexec_fn=_die_with_parent)
         self._processes.append(process)
         return process
 
     def _start_server(self):
         reader, writer = os.pipe()
         try:
-            with open("xvfb.log", "wb") as out:
-                server = subprocess.Popen(
-                    ["Xvfb", "-displayfd", str(writer), "-screen", "0", SCREEN, "-nolisten", "tcp"],
-                    env=self.env, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
-                    pass_fds=(writer,), preexec_fn=_die_with_parent)
-            self._processes.append(server)
+            self._spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+                        "xvfb.log", pass_fds=(writer,))
             os.close(writer)
             writer = -1
             number = b""
@@ -200,8 +200,8 @@ class Desktop:
 
     def centred(self, window):
         """Whether the window, frame included, stands in the middle of the screen
-        or of the part the taskbar leaves free (either is a fair reading), to a
-        pixel of rounding."""
+        or of the part the taskbar leaves free (window managers differ on whether
+        the taskbar counts), to a pixel of rounding."""
         frame = self.frame(window)
         def middle_of(area):
             return (abs(frame.x - (area.x + (area.width - frame.width) / 2)) <= 1 and
@@ -283,9 +283,6 @@ class Program:
         ids = [int(line) for line in listed.stdout.split()]
         self.seen.update(ids)
         return [w for w in map(self.desktop.window, ids) if w is not None]
-
-    def mapped(self):
-        return [w for w in self.windows() if w.mapped]
 
     def wait_until(self, what, condition):
         """Polls the program's windows until `condition(windows)` holds."""

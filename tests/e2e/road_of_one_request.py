@@ -24,7 +24,7 @@ def main(executable):
 
         menu = program.wait_for_window(MAIN_MENU)
         assert only_mapped(MAIN_MENU)(program.windows()), f"at start: {program.windows()}"
-        assert (menu.client.width, menu.client.height) == MAIN_MENU_SIZE, menu
+        assert menu.client.size() == MAIN_MENU_SIZE, menu
         assert desktop.centred(menu), f"main menu not centred: frame {desktop.frame(menu)}"
 
         desktop.click(menu, MAIN_MENU_BUTTONS["Галерея"])

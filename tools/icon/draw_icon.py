@@ -225,8 +225,9 @@ def main(argv):
         "verdalis-32-4bpp.dib": icon_image(parts_32, 4, COLOUR_16, PALETTE_16),
         "verdalis-16-4bpp.dib": icon_image(parts_16, 4, COLOUR_16, PALETTE_16),
     }
+    crisp_parts = {16: parts_16, 32: parts_32}
     for size in PNG_SIZES:
-        pixels = crisp_rgba(pixel_parts(size)) if size <= 32 else smooth_rgba(size)
+        pixels = crisp_rgba(crisp_parts[size]) if size in crisp_parts else smooth_rgba(size)
         files[f"verdalis-{size}.png"] = png(pixels)
     for name, data in files.items():
         (out_dir / name).write_bytes(data)

@@ -2,24 +2,19 @@
 
 #include "app/model/cp1251.h"
 #include "app/model/hex_text.h"
+#include "app/model/message_text.h"
 #include "app/model/setting_tags.h"
 #include "picture_size.h"
-
-#include <iomanip>
 
 namespace verdalis::inspect {
 
 using namespace model;
+using model::detail::plural;
 
 namespace {
 
-std::string count(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + ' ' + (n == 1 ? one : many);
-}
-
 // One line per text: line breaks and other controls are shown escaped.
 std::string quoted(const Text& text) {
-    static constexpr const char* kDigits = "0123456789ABCDEF";
     std::string out = "\"";
     for (char c : cp1251ToUtf8(text)) {
         const auto byte = static_cast<unsigned char>(c);
@@ -29,12 +24,13 @@ std::string quoted(const Text& text) {
             out += "\\n";
         else if (c == '"' || c == '\\')
             out += {'\\', c};
-        else if (byte < 0x20 || byte == 0x7F)
-            out += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
-        else
+        else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            detail::appendHex(out, byte, 2);
+        } else
             out += c;
     }
-    return out + "\" (" + count(text.size(), "byte", "bytes") + ")";
+    return out + "\" (" + plural(text.size(), "byte", "bytes") + ")";
 }
 
 std::string fourBytes(const FourBytes& bytes) { return detail::hexBytes(bytes); }
@@ -72,8 +68,7 @@ public:
     template <class T, class Describe>
     void line(std::uint8_t tag, const char* name, const std::optional<T>& value, Describe describeValue) {
         if (!value) return;
-        out_ << "  0x" << std::uppercase << std::hex << std::setw(2) << std::setfill('0') << int{tag} << std::dec << ' '
-             << name << ": " << describeValue(*value) << '\n';
+        out_ << "  " << detail::hexByte(tag) << ' ' << name << ": " << describeValue(*value) << '\n';
     }
 
 private:
@@ -120,21 +115,11 @@ void printSettings(SettingLines& lines, const ImageSettings& s) {
     lines.line(kRect, "rectangle", s.rect, describeAny);
 }
 
-const char* kindName(Kind kind) {
-    switch (kind) {
-        case Kind::Form: return "Form";
-        case Kind::CommandButton: return "CommandButton";
-        case Kind::Label: return "Label";
-        case Kind::Image: return "Image";
-    }
-    return "?";
-}
-
 }  // namespace
 
 void printDescription(std::ostream& out, const WindowDescription& window, std::size_t blockSize) {
-    out << "window " << window.name << ": " << count(blockSize, "byte", "bytes") << ", "
-        << count(window.controls.size(), "control description", "control descriptions") << '\n'
+    out << "window " << window.name << ": " << plural(blockSize, "byte", "bytes") << ", "
+        << plural(window.controls.size(), "control description", "control descriptions") << '\n'
         << "  window identifier: " << window.windowId.toString() << '\n'
         << "  interface identifier: " << window.interfaceId.toString() << '\n'
         << "  Form class identifier: " << kFormClassId.toString() << '\n';

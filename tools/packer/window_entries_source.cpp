@@ -40,7 +40,8 @@ void writeEventTable(std::ostream& out, std::size_t window, std::size_t entry, c
 void writeControlTable(std::ostream& out, std::size_t index, const model::WindowDescription& window) {
     // The bound lets the event tables point into the table at compile time.
     out << "extern const ControlEntry kControls" << index << '[' << window.controls.size() + 1 << "];\n";
-    writeEventTable(out, index, 0, "kEmptyFormSlots");
+    const KindNames form = namesOf(model::Kind::Form);
+    writeEventTable(out, index, 0, form.emptySlots);
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         const model::ControlDescription& control = window.controls[i];
         const KindNames names = namesOf(control.kind());
@@ -54,7 +55,7 @@ void writeControlTable(std::ostream& out, std::size_t index, const model::Window
         writeEventTable(out, index, i + 1, slots.c_str());
     }
     out << "constinit const ControlEntry kControls" << index << '[' << window.controls.size() + 1 << "] = {\n"
-        << "    {\"Form\", kWindowItself, kFormClassId, &kEvents" << index << "_0},\n";
+        << "    {\"Form\", kWindowItself, " << form.classId << ", &kEvents" << index << "_0},\n";
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         const model::ControlDescription& control = window.controls[i];
         out << "    {\"" << control.name << "\", " << static_cast<unsigned>(control.number) << ", "

@@ -14,7 +14,7 @@ from PIL import Image, ImageDraw, ImageFilter
 RNG = np.random.default_rng(7)
 
 
-def sky(w, h, horizon):
+def sky(w, horizon):
     """Blue sky with lit cumulus: bright tops, warm grey undersides."""
     y = np.linspace(0, 1, horizon + 8)[:, None, None]
     top, low = np.array([70, 110, 170]), np.array([196, 208, 214])
@@ -32,9 +32,10 @@ def sky(w, h, horizon):
     return img
 
 
-def tree(d, tx, ty, size, light=(-0.7, -0.7)):
+def tree(d, tx, ty, size):
     """An old broad oak: a stout trunk, limbs, and a crown of lit clumps."""
     trunk = (70, 54, 38)
+    light = (-0.7, -0.7)  # from the upper left
     d.polygon([(tx - 10 * size, ty), (tx + 11 * size, ty), (tx + 5 * size, ty - 70 * size), (tx - 5 * size, ty - 70 * size)], fill=trunk)
     for ang in (-0.9, -0.4, 0.3, 0.8):
         x2, y2 = tx + math.sin(ang) * 70 * size, ty - 70 * size - math.cos(ang) * 55 * size
@@ -83,7 +84,7 @@ def cow(d, cx, cy, s, coat, patch, facing=1):
 def underpainting(w, h):
     horizon = int(h * 0.56)
     img = Image.new("RGB", (w, h))
-    img.paste(Image.fromarray(sky(w, h, horizon).clip(0, 255).astype(np.uint8)), (0, 0))
+    img.paste(Image.fromarray(sky(w, horizon).clip(0, 255).astype(np.uint8)), (0, 0))
     d = ImageDraw.Draw(img)
     # Far hills and a blue tree line.
     d.polygon([(0, horizon)] + [(x, horizon - 14 - 9 * math.sin(x / 41) - 5 * math.sin(x / 11 + 1)) for x in range(0, w + 1, 3)]
