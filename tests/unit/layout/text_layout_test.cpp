@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Case {
     int width;
     std::vector<std::u16string> expected;
 };
+
+// Test output and CTest's names show the case, not its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 class Layout : public ::testing::TestWithParam<Case> {};
 
