@@ -1,5 +1,5 @@
-// A block holding a 1,299,654-byte bitmap against the program's smallest
-// window, whose block is 478 bytes.
+// A block holding a 1,299,654-byte bitmap against one shaped like the
+// program's smallest window: 478 bytes (the program's own block is 435).
 
 #include "app/model/window_description.h"
 #include "sample_windows.h"

@@ -67,7 +67,7 @@ model::Status FormInstance::build() {
     if (auto* failure = std::get_if<BuildFailure>(&built)) return fail(failure->status, failure->description);
     window_ = std::get<std::unique_ptr<FormWindow>>(built).release();
     window_->onClosed = [this] { unload(); };
-    runtime_.deliver(*this, model::kWindowItself, kFormLoadSlot);
+    runtime_.deliver(*this, model::kWindowItself, model::kFormLoadSlot);
     return model::kStatusOk;
 }
 

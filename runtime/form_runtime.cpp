@@ -65,11 +65,11 @@ void FormRuntime::deliver(FormInstance& instance, std::uint16_t controlNumber, s
 }
 
 void FormRuntime::deliverClick(FormInstance& instance, std::uint8_t controlNumber) {
-    deliver(instance, controlNumber, kClickSlot);
+    deliver(instance, controlNumber, model::kClickSlot);
 }
 
 void FormRuntime::windowUnloaded(FormInstance& instance) {
-    deliver(instance, model::kWindowItself, kFormUnloadSlot);
+    deliver(instance, model::kWindowItself, model::kFormUnloadSlot);
     // Closing the main menu ends the program: nothing could reach the
     // windows left behind, hidden or not.
     if (&instance == startup_) end(0);

@@ -62,9 +62,4 @@ private:
     std::optional<int> exitStatus_;
 };
 
-// Where each event stands in its kind's event table.
-inline constexpr std::size_t kClickSlot = 0;
-inline constexpr std::size_t kFormLoadSlot = 1;
-inline constexpr std::size_t kFormUnloadSlot = 2;
-
 }  // namespace verdalis::runtime

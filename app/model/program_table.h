@@ -36,11 +36,23 @@ struct EventTable {
     std::span<const ClickHandler> slots;  // one per event of the kind, in the kind's order
 };
 
-// Events per kind, and where each kind's Click stands among them.
+// Events per kind.
 inline constexpr std::size_t kCommandButtonEvents = 17;
 inline constexpr std::size_t kLabelEvents = 18;
 inline constexpr std::size_t kImageEvents = 13;
 inline constexpr std::size_t kFormEvents = 31;
+
+// Where an event stands in its kind's slots: a button's Click, a window's Load and Unload.
+inline constexpr std::size_t kClickSlot = 0;
+inline constexpr std::size_t kFormLoadSlot = 1;
+inline constexpr std::size_t kFormUnloadSlot = 2;
+
+// A button's slots with its Click bound to the handler, and no other event.
+constexpr std::array<ClickHandler, kCommandButtonEvents> buttonSlots(ClickHandler click) {
+    std::array<ClickHandler, kCommandButtonEvents> slots{};
+    slots[kClickSlot] = click;
+    return slots;
+}
 
 // The number a window's own control entry carries; no control has it.
 inline constexpr std::uint16_t kWindowItself = 65535;

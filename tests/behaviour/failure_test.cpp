@@ -34,7 +34,7 @@ void nextClick(WindowInterface& self) {
     app::navigationHandler(self, {testWindows[1], targetSlot}, {testWindows[0], ownSlot});
 }
 
-constexpr ClickHandler kButtonSlots[kCommandButtonEvents] = {&nextClick};
+constexpr auto kButtonSlots = buttonSlots(&nextClick);
 constexpr ClickHandler kEmptyFormSlots[kFormEvents] = {};
 extern const ControlEntry firstControls[2];
 const EventTable firstEvents[2] = {

@@ -50,8 +50,8 @@ void writeControlTable(std::ostream& out, std::size_t index, const model::Window
             continue;
         }
         const std::string slots = "kSlots" + std::to_string(index) + '_' + std::to_string(i + 1);
-        out << "constexpr ClickHandler " << slots << "[kCommandButtonEvents] = {&handlers::" << window.name << '_'
-            << control.name << "_Click};\n";
+        out << "constexpr auto " << slots << " = buttonSlots(&handlers::" << window.name << '_' << control.name
+            << "_Click);\n";
         writeEventTable(out, index, i + 1, slots.c_str());
     }
     out << "constinit const ControlEntry kControls" << index << '[' << window.controls.size() + 1 << "] = {\n"

@@ -173,7 +173,7 @@ TEST(ProgramTable, EachButtonsClickAloneIsBoundToItsOwnHandler) {
             const ExpectedControl* c = expectedControl(expected, e.number);
             for (std::size_t slot = 0; slot < e.events->slots.size(); ++slot) {
                 const model::ClickHandler h = e.events->slots[slot];
-                const bool isClick = slot == 0 && c && c->kind == Kind::CommandButton;
+                const bool isClick = slot == model::kClickSlot && c && c->kind == Kind::CommandButton;
                 if (isClick) {
                     EXPECT_EQ(h, c->click) << "Click bound to another handler than " << expected.name << "_"
                                            << c->name << "_Click";

@@ -27,8 +27,8 @@ struct SampleBlock {
 // Form2 (a Cancel button, a bitmap Image), Form3 (a 1,299,654-byte bitmap
 // background), Form4 (a Font as the block's last value), Form5 (a label
 // without Caption, a 4,938-byte text, an image with no pixel size in its
-// header), Form10 and Form16 (the program's smallest window, its block
-// 478 bytes, numbers 5 down to 1).
+// header), Form10 and Form16 (shaped like the program's smallest window,
+// numbers 5 down to 1; its block is 478 bytes, the program's own 435).
 std::vector<SampleBlock> sampleBlocks();
 
 }  // namespace verdalis::samples
