@@ -1,5 +1,6 @@
 #include "runtime/x11_window_hints.h"
 
+#if defined(VERDALIS_X11)
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -10,8 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#endif
 
 namespace verdalis::runtime {
+
+#if defined(VERDALIS_X11)
 
 namespace {
 
@@ -100,5 +104,14 @@ void keepOffTaskbar(QWidget& window) {
                         XCB_ATOM_ATOM, 32, 2, states);
     xcb_flush(connection);
 }
+
+#else
+
+// No X11 window manager to ask or to tell.
+FrameExtentsQuery::FrameExtentsQuery(QWidget& window) : window_(window) {}
+QMargins FrameExtentsQuery::wait() { return {}; }
+void keepOffTaskbar(QWidget&) {}
+
+#endif
 
 }  // namespace verdalis::runtime
