@@ -12,6 +12,7 @@
 #include "runtime/window_builder.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,8 @@ int visibleHeight(const QWidget& label, const QWidget& window) {
 }
 
 TEST(TextFit, EveryLabelLineShowsWholeWithWidthToSpare) {
+    // Measured in another face, the lines would prove nothing.
+    ASSERT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("PT Sans"));
     for (const model::WindowEntry& entry : app::kProgramTable.windows) {
         const auto read = model::readWindowDescription(entry.description, entry.name);
         ASSERT_TRUE(std::holds_alternative<model::WindowDescription>(read)) << entry.name;
