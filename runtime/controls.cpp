@@ -75,15 +75,21 @@ TextLabel::TextLabel(const QString& text, QWidget* parent) : QWidget(parent), te
     setAutoFillBackground(true);
 }
 
+QStringList TextLabel::drawnLines() const {
+    QStringList lines;
+    for (const TextLine& line : layoutText(view(text_), width(), measureWith(fontMetrics())))
+        lines << text_.mid(static_cast<qsizetype>(line.start), static_cast<qsizetype>(line.length));
+    return lines;
+}
+
 void TextLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics = fontMetrics();
     int top = 0;
-    for (const TextLine& line : layoutText(view(text_), width(), measureWith(metrics))) {
+    for (const QString& line : drawnLines()) {
         if (top >= height()) break;
-        painter.drawText(0, top + metrics.ascent(),
-                         text_.mid(static_cast<qsizetype>(line.start), static_cast<qsizetype>(line.length)));
+        painter.drawText(0, top + metrics.ascent(), line);
         top += metrics.height();
     }
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace verdalis::runtime {
@@ -32,6 +33,9 @@ private:
 class TextLabel final : public QWidget {
 public:
     TextLabel(const QString& text, QWidget* parent);
+    // The text as drawn: broken into lines that fit the label's width, top
+    // to bottom, one line height apart.
+    QStringList drawnLines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
