@@ -33,7 +33,7 @@ using runtime::RuntimeError;
 void vbaNew2(const WindowEntry& window, WindowInterface** slot) {
     if (slot == nullptr || !FormRuntime::running())
         throw RuntimeError{runtime::kStatusObjectRequired, std::string(window.name), "New",
-                           "no instance can be made now"};
+                           {"Экземпляр окна сейчас создать нельзя."}};
     FormInstance& instance = FormRuntime::current().newInstance(window);
     instance.AddRef();  // the slot's reference, held until the program ends
     *slot = &instance;
@@ -41,10 +41,10 @@ void vbaNew2(const WindowEntry& window, WindowInterface** slot) {
 
 [[noreturn]] void vbaHresultCheckObj(Status status, WindowInterface* instance, const Guid& interfaceId,
                                      InterfaceMethod failed) {
-    RuntimeError error{status, interfaceId.toString(), "", "the operation failed"};
+    RuntimeError error{status, interfaceId.toString(), "", {"Операция не выполнена."}};
     if (const auto* form = dynamic_cast<const FormInstance*>(instance)) {
         error.window = std::string(form->entry().name);
-        if (!form->lastError().empty()) error.description = form->lastError();
+        if (!form->lastError().description.empty()) error.reason = form->lastError();
     }
     switch (failed) {
     case InterfaceMethod::AddRef: error.operation = "AddRef"; break;
