@@ -2,11 +2,15 @@
 
 #include "app/model/services.h"
 
+#include "runtime/display_reach.h"
 #include "runtime/form_runtime.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
 
 namespace verdalis::model {
 
@@ -14,21 +18,28 @@ using runtime::FormInstance;
 using runtime::FormRuntime;
 using runtime::RuntimeError;
 
-[[noreturn]] void ThunRTMain(const ProgramTable& program) {
-    int status = 0;
-    {
-        // The program takes nothing from its command line.
-        int argc = 1;
-        char name[] = "Verdalis";
-        char* argv[] = {name, nullptr};
-        // The first window's pictures decode while the desktop connection is set up.
-        runtime::PicturesAhead startupPictures(program.windows.front());
-        QApplication application(argc, argv);
-        FormRuntime runtime(program, runtime::showErrorBox, &startupPictures);
-        status = runtime.run();
+namespace {
+
+int run(const ProgramTable& program) {
+    // The first window's pictures decode while the desktop connection is set up.
+    runtime::PicturesAhead startupPictures(program.windows.front());
+    // Without a display the toolkit would abort, and send the user the wrong way.
+    if (const std::optional<std::string> unreachable = runtime::unreachableDisplay()) {
+        std::cerr << program.settings.executableName << ": " << *unreachable << '\n';
+        return 1;
     }
-    std::exit(status);
+    // The program takes nothing from its command line.
+    int argc = 1;
+    char name[] = "Verdalis";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    FormRuntime runtime(program, runtime::showErrorBox, &startupPictures);
+    return runtime.run();
 }
+
+}  // namespace
+
+[[noreturn]] void ThunRTMain(const ProgramTable& program) { std::exit(run(program)); }
 
 void vbaNew2(const WindowEntry& window, WindowInterface** slot) {
     if (slot == nullptr || !FormRuntime::running())
