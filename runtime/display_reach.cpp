@@ -40,12 +40,13 @@ std::vector<std::string> platformsToTry() {
     return platforms;
 }
 
-// What an X client does first: connect to DISPLAY.
-bool x11Reachable() {
+// What an X client does first: connect to DISPLAY. The connection is kept
+// if it was made.
+xcb_connection_t* x11Connection() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
+    if (xcb_connection_has_error(connection) == 0) return connection;
     xcb_disconnect(connection);
-    return reached;
+    return nullptr;
 }
 
 // What a Wayland client does first: connect to the compositor's socket.
@@ -64,26 +65,33 @@ bool waylandReachable(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> unreachableDisplay() {
+DisplayReach::DisplayReach() {
     std::string failed;
     for (const std::string& platform : platformsToTry()) {
         if (!failed.empty()) failed += ", ";
         if (platform == "xcb") {
-            if (x11Reachable()) return std::nullopt;
+            x11_ = x11Connection();
+            if (x11_ != nullptr) return;
             const std::string display = environment("DISPLAY");
             failed += display.empty() ? "дисплей X11 не задан (переменная DISPLAY пуста)"
                                       : "нет связи с дисплеем X11 «" + display + "»";
         } else if (platform.starts_with("wayland")) {
             std::string display = environment("WAYLAND_DISPLAY");
             if (display.empty()) display = "wayland-0";
-            if (waylandReachable(display)) return std::nullopt;
+            if (waylandReachable(display)) return;
             failed += "нет связи с дисплеем Wayland «" + display + "»";
         } else {
-            return std::nullopt;
+            return;
         }
     }
-    if (failed.empty()) return std::nullopt;
-    return failed + "; программе нужен графический сеанс.";
+    if (!failed.empty()) failure_ = failed + "; программе нужен графический сеанс.";
+}
+
+DisplayReach::~DisplayReach() { release(); }
+
+void DisplayReach::release() {
+    if (x11_ != nullptr) xcb_disconnect(x11_);
+    x11_ = nullptr;
 }
 
 }  // namespace verdalis::runtime

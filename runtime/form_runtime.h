@@ -69,7 +69,7 @@ private:
     std::vector<std::unique_ptr<FormInstance>> instances_;
     FormInstance* startup_ = nullptr;
     bool stopping_ = false;
-    int guarding_ = 0;  // handlers running, one inside another at most through a window's load
+    int guarding_ = 0;  // the start or handlers running; a window's load runs inside another
     std::optional<RuntimeError> fault_;
     std::optional<int> exitStatus_;
 };

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <string>
 
 namespace verdalis::model {
 
@@ -24,8 +23,9 @@ int run(const ProgramTable& program) {
     // The first window's pictures decode while the desktop connection is set up.
     runtime::PicturesAhead startupPictures(program.windows.front());
     // Without a display the toolkit would abort, and send the user the wrong way.
-    if (const std::optional<std::string> unreachable = runtime::unreachableDisplay()) {
-        std::cerr << program.settings.executableName << ": " << *unreachable << '\n';
+    runtime::DisplayReach display;
+    if (const std::optional<std::string>& failure = display.failure()) {
+        std::cerr << program.settings.executableName << ": " << *failure << '\n';
         return 1;
     }
     // The program takes nothing from its command line.
@@ -33,6 +33,7 @@ int run(const ProgramTable& program) {
     char name[] = "Verdalis";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    display.release();
     FormRuntime runtime(program, runtime::showErrorBox, &startupPictures);
     return runtime.run();
 }
