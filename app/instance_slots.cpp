@@ -3,7 +3,8 @@
 #include "app/program_table.h"
 
 #include <array>
-#include <cassert>
+#include <stdexcept>
+#include <string>
 
 namespace verdalis::app {
 
@@ -14,7 +15,8 @@ std::array<model::WindowInterface*, 15> slots{};
 
 WindowRef reach(Window window) {
     const std::uint16_t index = indexOf(window);
-    assert(index > 0);
+    if (index == 0 || index > slots.size())
+        throw std::out_of_range("no instance slot for the window at " + std::to_string(index) + " in the program table");
     return {kProgramTable.windows[index], slots[index - 1u]};
 }
 

@@ -18,9 +18,14 @@ QString errorNumber(model::Status status) {
 }  // namespace
 
 void showErrorBox(const RuntimeError& error, const model::ProgramTable& program) {
-    const QString text = QStringLiteral("Ошибка выполнения %1:\n\n%2\n\nОкно %3, операция %4.")
-                             .arg(errorNumber(error.status), QString::fromStdString(error.description),
-                                  QString::fromStdString(error.window), QString::fromStdString(error.operation));
+    const QString window = QString::fromStdString(error.window);
+    QString text = QStringLiteral("Ошибка выполнения %1:\n\n%2\n\n")
+                       .arg(errorNumber(error.status), QString::fromStdString(error.reason.description));
+    text += error.operation.empty()
+                ? QStringLiteral("Окно %1.").arg(window)
+                : QStringLiteral("Окно %1, операция %2.").arg(window, QString::fromStdString(error.operation));
+    if (!error.reason.detail.empty())
+        text += QStringLiteral("\n\nПодробности: %1").arg(QString::fromStdString(error.reason.detail));
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(program.settings.description.data(),
                                                              static_cast<qsizetype>(program.settings.description.size())),
                     text, QMessageBox::Ok);

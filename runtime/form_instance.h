@@ -3,11 +3,11 @@
 #include "app/model/program_table.h"
 #include "app/model/window_interface.h"
 #include "runtime/form_window.h"
+#include "runtime/runtime_error.h"
 
 #include <QPointer>
 
 #include <cstdint>
-#include <string>
 
 namespace verdalis::runtime {
 
@@ -29,14 +29,14 @@ public:
     std::uint32_t references() const { return references_; }
     bool loaded() const { return window_ != nullptr; }
     FormWindow* window() const { return window_; }
-    // Why the last operation failed, for the error box.
-    const std::string& lastError() const { return lastError_; }
+    // Why the last operation failed, for the error box; empty after one that did not.
+    const FailureReason& lastError() const { return lastError_; }
 
     // Ends the window with the program.
     void discard();
 
 private:
-    model::Status fail(model::Status status, std::string description);
+    model::Status fail(model::Status status, FailureReason reason);
     model::Status build();
     void unload();
 
@@ -44,7 +44,7 @@ private:
     const model::WindowEntry& entry_;
     std::uint32_t references_ = 0;
     QPointer<FormWindow> window_;
-    std::string lastError_;
+    FailureReason lastError_;
 };
 
 }  // namespace verdalis::runtime

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 
 #include <cassert>
+#include <exception>
+#include <new>
 
 namespace verdalis::runtime {
 
@@ -27,14 +29,13 @@ bool FormRuntime::running() { return currentRuntime != nullptr && !currentRuntim
 
 void FormRuntime::start() {
     // No start-up procedure: the first window of the table is shown, and no other is made.
-    startup_ = &newInstance(program_.windows.front());
-    startup_->AddRef();
-    const model::Status status = startup_->Show(model::kArgumentOmitted, model::kArgumentOmitted);
-    if (status < 0) {
-        stopping_ = true;
-        errorBox_({status, std::string(startup_->entry().name), "Show", startup_->lastError()}, program_);
-        end(1);
-    }
+    const model::WindowEntry& first = program_.windows.front();
+    guarded(first.name, [&] {
+        startup_ = &newInstance(first);
+        startup_->AddRef();
+        const model::Status status = startup_->Show(model::kArgumentOmitted, model::kArgumentOmitted);
+        if (status < 0) throw RuntimeError{status, std::string(first.name), "Show", startup_->lastError()};
+    });
 }
 
 int FormRuntime::run() {
@@ -53,15 +54,42 @@ void FormRuntime::deliver(FormInstance& instance, std::uint16_t controlNumber, s
     if (control == nullptr || slot >= control->events->slots.size()) return;
     const model::ClickHandler handler = control->events->slots[slot];
     if (handler == nullptr) return;
+    guarded(instance.entry().name, [&] { handler(instance); });
+}
+
+void FormRuntime::guarded(std::string_view window, const std::function<void()>& run) {
+    ++guarding_;
     try {
-        handler(instance);
+        run();
     } catch (const ProgramEnd&) {
         end(0);
     } catch (const RuntimeError& error) {
-        stopping_ = true;
-        errorBox_(error, program_);
-        end(1);
+        fault(error);
+    } catch (const std::bad_alloc&) {
+        fault({kStatusOutOfMemory, std::string(window), "", {"Недостаточно памяти."}});
+    } catch (const std::exception& error) {
+        fault({kStatusInternalError, std::string(window), "", {"Внутренняя ошибка программы.", error.what()}});
+    } catch (...) {
+        fault({kStatusInternalError, std::string(window), "", {"Внутренняя ошибка программы."}});
     }
+    --guarding_;
+    reportFault();
+}
+
+void FormRuntime::fault(RuntimeError error) {
+    if (!fault_) fault_ = std::move(error);
+    if (guarding_ == 0) reportFault();
+}
+
+void FormRuntime::reportFault() {
+    if (!fault_ || exitStatus_) return;
+    stopping_ = true;
+    try {
+        errorBox_(*fault_, program_);
+    } catch (...) {
+        // Not even the box could be shown: the program ends with the failure all the same.
+    }
+    end(1);
 }
 
 void FormRuntime::deliverClick(FormInstance& instance, std::uint8_t controlNumber) {

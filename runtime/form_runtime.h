@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace verdalis::runtime {
@@ -52,13 +53,24 @@ public:
     void end(int exitStatus);
     std::optional<int> exitStatus() const { return exitStatus_; }
 
+    // A failure that cannot travel as an exception: reported in the error box
+    // once the running handler is left, or at once outside one; then the program ends.
+    void fault(RuntimeError error);
+
 private:
+    // Runs the start or a handler. Nothing may unwind into the toolkit's event
+    // dispatch, which cannot carry it: whatever fails ends the program through the error box.
+    void guarded(std::string_view window, const std::function<void()>& run);
+    void reportFault();
+
     const model::ProgramTable& program_;
     ErrorBox errorBox_;
     PicturesAhead* startupPictures_;
     std::vector<std::unique_ptr<FormInstance>> instances_;
     FormInstance* startup_ = nullptr;
     bool stopping_ = false;
+    int guarding_ = 0;  // the start or handlers running; a window's load runs inside another
+    std::optional<RuntimeError> fault_;
     std::optional<int> exitStatus_;
 };
 

@@ -37,8 +37,9 @@ bool start(jpeg_decompress_struct& info, ErrorExit& error, std::span<const std::
     if (setjmp(error.jump)) return false;
     jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
     jpeg_read_header(&info, TRUE);
-    // Written straight into the image's 0xffRRGGBB words.
-    info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    // Written straight into the image's 0xffRRGGBB words: the alpha forms
+    // write 0xff in the fourth byte, which the X forms leave undefined.
+    info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_calc_output_dimensions(&info);
     if (std::uint64_t{info.output_width} * info.output_height * 4 > kMostBytes) return false;
     jpeg_start_decompress(&info);

@@ -2,11 +2,14 @@
 
 #include "app/model/services.h"
 
+#include "runtime/display_reach.h"
 #include "runtime/form_runtime.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <iostream>
+#include <optional>
 
 namespace verdalis::model {
 
@@ -14,26 +17,35 @@ using runtime::FormInstance;
 using runtime::FormRuntime;
 using runtime::RuntimeError;
 
-[[noreturn]] void ThunRTMain(const ProgramTable& program) {
-    int status = 0;
-    {
-        // The program takes nothing from its command line.
-        int argc = 1;
-        char name[] = "Verdalis";
-        char* argv[] = {name, nullptr};
-        // The first window's pictures decode while the desktop connection is set up.
-        runtime::PicturesAhead startupPictures(program.windows.front());
-        QApplication application(argc, argv);
-        FormRuntime runtime(program, runtime::showErrorBox, &startupPictures);
-        status = runtime.run();
+namespace {
+
+int run(const ProgramTable& program) {
+    // The first window's pictures decode while the desktop connection is set up.
+    runtime::PicturesAhead startupPictures(program.windows.front());
+    // Without a display the toolkit would abort, and send the user the wrong way.
+    runtime::DisplayReach display;
+    if (const std::optional<std::string>& failure = display.failure()) {
+        std::cerr << program.settings.executableName << ": " << *failure << '\n';
+        return 1;
     }
-    std::exit(status);
+    // The program takes nothing from its command line.
+    int argc = 1;
+    char name[] = "Verdalis";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    display.release();
+    FormRuntime runtime(program, runtime::showErrorBox, &startupPictures);
+    return runtime.run();
 }
+
+}  // namespace
+
+[[noreturn]] void ThunRTMain(const ProgramTable& program) { std::exit(run(program)); }
 
 void vbaNew2(const WindowEntry& window, WindowInterface** slot) {
     if (slot == nullptr || !FormRuntime::running())
         throw RuntimeError{runtime::kStatusObjectRequired, std::string(window.name), "New",
-                           "no instance can be made now"};
+                           {"Экземпляр окна сейчас создать нельзя."}};
     FormInstance& instance = FormRuntime::current().newInstance(window);
     instance.AddRef();  // the slot's reference, held until the program ends
     *slot = &instance;
@@ -41,10 +53,10 @@ void vbaNew2(const WindowEntry& window, WindowInterface** slot) {
 
 [[noreturn]] void vbaHresultCheckObj(Status status, WindowInterface* instance, const Guid& interfaceId,
                                      InterfaceMethod failed) {
-    RuntimeError error{status, interfaceId.toString(), "", "the operation failed"};
+    RuntimeError error{status, interfaceId.toString(), "", {"Операция не выполнена."}};
     if (const auto* form = dynamic_cast<const FormInstance*>(instance)) {
         error.window = std::string(form->entry().name);
-        if (!form->lastError().empty()) error.description = form->lastError();
+        if (!form->lastError().description.empty()) error.reason = form->lastError();
     }
     switch (failed) {
     case InterfaceMethod::AddRef: error.operation = "AddRef"; break;

@@ -76,7 +76,7 @@ std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model:
     if (settings.picture) {
         QImage picture = decode(*settings.picture);
         if (picture.isNull())
-            return BuildFailure{kStatusInvalidPicture, "the background picture of " + description.name + " does not decode"};
+            return BuildFailure{kStatusInvalidPicture, {"Не удаётся прочитать фоновый рисунок окна " + description.name + "."}};
         window->setBackgroundPicture(std::move(picture));
     }
 
@@ -96,8 +96,8 @@ std::variant<std::unique_ptr<FormWindow>, BuildFailure> buildWindow(const model:
         } else if (const auto* i = std::get_if<model::ImageSettings>(&control.settings)) {
             QImage picture = i->picture ? decode(*i->picture) : QImage();
             if (i->picture && picture.isNull())
-                return BuildFailure{kStatusInvalidPicture,
-                                    "the picture of " + control.name + " on " + description.name + " does not decode"};
+                return BuildFailure{kStatusInvalidPicture, {"Не удаётся прочитать рисунок " + control.name + " окна " +
+                                                            description.name + "."}};
             auto* image = new PictureControl(std::move(picture), window.get());
             image->setGeometry(pixels(i->rect.value_or(model::ControlRect{})));
         }

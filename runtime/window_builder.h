@@ -3,6 +3,7 @@
 #include "app/model/window_description.h"
 #include "app/model/window_interface.h"
 #include "runtime/form_window.h"
+#include "runtime/runtime_error.h"
 
 #include <QImage>
 
@@ -16,7 +17,7 @@ namespace verdalis::runtime {
 
 struct BuildFailure {
     model::Status status;
-    std::string description;
+    FailureReason reason;
 };
 
 // A button of the window was pressed; it is known by its control number.

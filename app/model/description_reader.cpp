@@ -287,8 +287,9 @@ void Reader::readStream(Settings& settings, RecordFrame frame) {
             break;
         }
         if (!readSetting(settings, tag)) {
-            in_.refuse(tagOffset, "tag " + hexByte(tag) + " of " + in_.subject() + " is not a setting of a " +
-                                      kindName(kindOf(settings)));
+            const Kind kind = kindOf(settings);
+            in_.refuse(tagOffset, "tag " + hexByte(tag) + " of " + in_.subject() + " is not a setting of " +
+                                      (kind == Kind::Image ? "an " : "a ") + kindName(kind));
             break;
         }
         previousTag = tag;

@@ -84,6 +84,8 @@ const Refusal kRefusals[] = {
     {"tag not of the kind", Base::Form10, set(0x49F6, 0x07), 0x49F6,
      "tag 0x07 of Command1 is not a setting of a CommandButton"},
     {"tag of another kind", Base::Form10, set(0x71, 0x02), 0x0071, "tag 0x02 of Form10 is not a setting of a Form"},
+    {"button read as an image", Base::Form10, set(0x49B2, 0x18), 0x49B3,
+     "tag 0x01 of Command2 is not a setting of an Image"},
     {"tag below the one before", Base::Form10, set(0x49CA, 0x01), 0x49CA,
      "tag 0x01 of Command2 does not follow tag 0x04 in increasing order"},
     {"tag twice", Base::Form10, set(0x49CA, 0x04), 0x49CA, "tag 0x04 of Command2 does not follow tag 0x04"},

@@ -31,6 +31,17 @@ QImage decodedByQt(const Bytes& bytes, const char* format) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// QImage::operator== ignores the fourth byte of an RGB32 pixel, which Qt
+// takes to be 0xff all the same.
+bool everyFourthByteIsFF(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0xff) return false;
+    }
+    return true;
+}
+
 struct Stored {
     const char* file;
     model::PictureFormat format;
@@ -61,6 +72,7 @@ TEST(PictureDecoding, EveryStoredPictureDecodesAsQtsOwnReaderDecodesIt) {
         EXPECT_EQ(image.format(), QImage::Format_RGB32);
         EXPECT_EQ(image.dotsPerMeterX(), 3780);
         EXPECT_EQ(image, decodedByQt(bytes, stored.format == model::PictureFormat::Jpeg ? "JPEG" : "BMP"));
+        EXPECT_TRUE(everyFourthByteIsFF(image));
     }
 }
 
@@ -105,6 +117,7 @@ TEST(PictureDecoding, AJpegWithoutAFrameIsRefusedAndADamagedScanStillShows) {
     // stored, the rest filled in.
     const QImage cut = runtime::decodeJpeg(Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2)));
     ASSERT_EQ(cut.size(), QSize(280, 197));
+    EXPECT_TRUE(everyFourthByteIsFF(cut));
     EXPECT_EQ(cut.copy(0, 0, 280, 16), runtime::decodeJpeg(good).copy(0, 0, 280, 16));
 }
 

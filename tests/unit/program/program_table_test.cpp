@@ -6,6 +6,7 @@
 
 #include "app/model/control_kinds.h"
 #include "app/model/services.h"
+#include "app/instance_slots.h"
 #include "app/program_table.h"
 #include "app/program_windows.h"
 #include "app/window_identifiers.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace verdalis::program_tests {
@@ -189,6 +191,16 @@ TEST(ProgramTable, EachButtonsClickAloneIsBoundToItsOwnHandler) {
     }
     EXPECT_EQ(bound, 31u);
     EXPECT_EQ(handlers.size(), 31u) << "a handler is bound twice";
+}
+
+// Form2 to Form16 have a slot each, in table order; Form1 has none, and a
+// release build refuses to reach it as much as a debug build.
+TEST(ProgramTable, OnlyForm2ToForm16AreReachedThroughASlot) {
+    EXPECT_EQ(&app::reach(app::Window::Form2).entry, &table.windows[1]);
+    EXPECT_EQ(&app::reach(app::Window::Form16).entry, &table.windows[15]);
+    EXPECT_NE(&app::reach(app::Window::Form2).slot, &app::reach(app::Window::Form3).slot);
+    EXPECT_THROW(app::reach(app::Window::Form1), std::out_of_range);
+    EXPECT_THROW(app::reach(static_cast<app::Window>(16)), std::out_of_range);
 }
 
 }  // namespace
