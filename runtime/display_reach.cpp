@@ -1,5 +1,6 @@
 #include "runtime/display_reach.h"
 
+#if defined(VERDALIS_X11)
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -10,8 +11,11 @@
 #include <cstring>
 #include <string_view>
 #include <vector>
+#endif
 
 namespace verdalis::runtime {
+
+#if defined(VERDALIS_X11)
 
 namespace {
 
@@ -87,11 +91,20 @@ DisplayReach::DisplayReach() {
     if (!failed.empty()) failure_ = failed + "; программе нужен графический сеанс.";
 }
 
-DisplayReach::~DisplayReach() { release(); }
-
 void DisplayReach::release() {
     if (x11_ != nullptr) xcb_disconnect(x11_);
     x11_ = nullptr;
 }
+
+#else
+
+// Where there is no X11 the toolkit's own platform says what it lacks.
+DisplayReach::DisplayReach() = default;
+
+void DisplayReach::release() {}
+
+#endif
+
+DisplayReach::~DisplayReach() { release(); }
 
 }  // namespace verdalis::runtime

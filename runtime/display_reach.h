@@ -27,7 +27,7 @@ public:
     void release();
 
 private:
-    xcb_connection_t* x11_ = nullptr;
+    [[maybe_unused]] xcb_connection_t* x11_ = nullptr;  // held only where X11 is
     std::optional<std::string> failure_;
 };
 
