@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 namespace verdalis::runtime {
 
@@ -23,5 +24,23 @@ private:
 // No taskbar button. Must be written before every showing: the window
 // manager drops the state when a window is withdrawn.
 void keepOffTaskbar(QWidget& window);
+
+// A window mapped again with its maximised or full-screen state already set
+// is taken by the window manager as normal at that size, so that restoring it
+// changes nothing. It is mapped normal instead, where the window manager left
+// it when it was hidden, and asked into its state right after.
+class StateAfterMapping {
+public:
+    explicit StateAfterMapping(QWidget& window);  // before the showing
+    void ask();                                   // right after it
+
+private:
+    QWidget& window_;
+    Qt::WindowStates state_;
+};
+
+// Calls `destroyedElsewhere` when another client destroys the window, and
+// keeps the toolkit quiet about what it still asks of the window afterwards.
+void watchForDestruction(QWidget& window, std::function<void()> destroyedElsewhere);
 
 }  // namespace verdalis::runtime
