@@ -19,6 +19,9 @@ FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {
 
 void FormWindow::setVisible(bool visible) {
     if (!visible || isVisible()) {
+        // Taken now: once the window is withdrawn, the window manager's
+        // account of its state may no longer reach the toolkit whole.
+        if (!visible && isVisible()) hiddenIn_ = windowState();
         QWidget::setVisible(visible);
         return;
     }
@@ -38,7 +41,7 @@ void FormWindow::showAgain() {
     // Wherever the window manager placed it or the user moved it, there it
     // stays: asked for no place, the window manager would place it afresh.
     windowHandle()->setPosition(windowHandle()->position());
-    StateAfterMapping state(*this);
+    StateAfterMapping state(*this, hiddenIn_);
     QWidget::setVisible(true);
     state.ask();
 }

@@ -43,6 +43,7 @@ private:
     QImage background_;
     PushButton* cancel_ = nullptr;
     bool shownBefore_ = false;
+    Qt::WindowStates hiddenIn_;
 };
 
 }  // namespace verdalis::runtime

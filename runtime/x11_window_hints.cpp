@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
-#include <unordered_set>
 #include <vector>
 
 namespace verdalis::runtime {
@@ -86,15 +85,12 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        const std::uint8_t type = event->response_type & 0x7f;
-        if (type == 0) return gone_.contains(reinterpret_cast<const xcb_generic_error_t*>(event)->resource_id);
-        if (type != XCB_DESTROY_NOTIFY) return false;
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
         const xcb_window_t id = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
         const auto found = std::find_if(watched_.begin(), watched_.end(), [id](const Watched& w) {
             return w.window && w.window->internalWinId() == id;
         });
         if (found == watched_.end()) return false;
-        gone_.insert(id);
         // Acted on once the event is handled, not from within the toolkit's event handling.
         QMetaObject::invokeMethod(found->window, std::move(found->destroyedElsewhere), Qt::QueuedConnection);
         watched_.erase(found);
@@ -109,7 +105,6 @@ private:
         std::function<void()> destroyedElsewhere;
     };
     std::vector<Watched> watched_;
-    std::unordered_set<std::uint32_t> gone_;  // destroyed windows that the toolkit still holds
 };
 
 }  // namespace
@@ -156,13 +151,12 @@ void keepOffTaskbar(QWidget& window) {
     xcb_flush(connection);
 }
 
-StateAfterMapping::StateAfterMapping(QWidget& window)
-    : window_(window), state_(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+StateAfterMapping::StateAfterMapping(QWidget& window, Qt::WindowStates hiddenIn)
+    : window_(window), state_(hiddenIn & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
     if (!state_ || window_.isVisible() || !x11Connection() || !window_.windowHandle()) {
         state_ = {};
         return;
     }
-    // The widget keeps its state; the native window maps without it.
     window_.windowHandle()->setWindowStates(Qt::WindowNoState);
 }
 

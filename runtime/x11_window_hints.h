@@ -28,19 +28,18 @@ void keepOffTaskbar(QWidget& window);
 // A window mapped again with its maximised or full-screen state already set
 // is taken by the window manager as normal at that size, so that restoring it
 // changes nothing. It is mapped normal instead, where the window manager left
-// it when it was hidden, and asked into its state right after.
+// it when it was hidden, and asked into the state it had right after.
 class StateAfterMapping {
 public:
-    explicit StateAfterMapping(QWidget& window);  // before the showing
-    void ask();                                   // right after it
+    StateAfterMapping(QWidget& window, Qt::WindowStates hiddenIn);  // before the showing
+    void ask();                                                     // right after it
 
 private:
     QWidget& window_;
     Qt::WindowStates state_;
 };
 
-// Calls `destroyedElsewhere` when another client destroys the window, and
-// keeps the toolkit quiet about what it still asks of the window afterwards.
+// Calls `destroyedElsewhere` when another client destroys the window.
 void watchForDestruction(QWidget& window, std::function<void()> destroyedElsewhere);
 
 }  // namespace verdalis::runtime
