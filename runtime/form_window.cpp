@@ -18,10 +18,12 @@ FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {
 }
 
 void FormWindow::setVisible(bool visible) {
+    if (!visible && isVisible()) {
+        // Taken now: the window manager drops the state of a window that it
+        // withdraws, and the toolkit may read that as normal.
+        hiddenIn_ = windowState();
+    }
     if (!visible || isVisible()) {
-        // Taken now: once the window is withdrawn, the window manager's
-        // account of its state may no longer reach the toolkit whole.
-        if (!visible && isVisible()) hiddenIn_ = windowState();
         QWidget::setVisible(visible);
         return;
     }

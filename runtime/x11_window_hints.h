@@ -26,8 +26,8 @@ private:
 void keepOffTaskbar(QWidget& window);
 
 // A window mapped again with its maximised or full-screen state already set
-// is taken by the window manager as normal at that size, so that restoring it
-// changes nothing. It is mapped normal instead, where the window manager left
+// is taken by the window manager (IceWM, for one) as normal at that size, so
+// that restoring it changes nothing. It is mapped normal instead, where the window manager left
 // it when it was hidden, and asked into the state it had right after.
 class StateAfterMapping {
 public:
