@@ -42,7 +42,8 @@ model::Status FormInstance::Show(const model::Variant& modal, const model::Varia
     if (!window_) {
         if (const model::Status status = build(); status < 0) return status;
     }
-    // A minimised or maximised window comes back in that state.
+    // Shown as it was left, but never left minimised: it comes to the front, active.
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -1,21 +1,34 @@
 #include "runtime/form_window.h"
 
 #include "runtime/controls.h"
+#include "runtime/x11_window_hints.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace verdalis::runtime {
 
 FormWindow::FormWindow() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Destroyed by another program, the window is gone as if closed.
+    watchForDestruction(*this, [this] { closed(); });
 }
 
 void FormWindow::setVisible(bool visible) {
-    if (!visible || shownBefore_) {
+    if (!visible && isVisible()) {
+        // Taken now: the window manager drops the state of a window that it
+        // withdraws, and the toolkit may read that as normal.
+        hiddenIn_ = windowState();
+    }
+    if (!visible || isVisible()) {
         QWidget::setVisible(visible);
+        return;
+    }
+    if (shownBefore_) {
+        showAgain();
         return;
     }
     shownBefore_ = true;
@@ -24,6 +37,19 @@ void FormWindow::setVisible(bool visible) {
     QWidget::setVisible(true);
     // Still before the first paint: the window shows whole.
     for (QWidget* control : controls) control->show();
+}
+
+void FormWindow::showAgain() {
+    // Wherever the window manager placed it or the user moved it, there it
+    // stays: asked for no place, the window manager would place it afresh.
+    windowHandle()->setPosition(windowHandle()->position());
+    StateAfterMapping state(*this, hiddenIn_);
+    QWidget::setVisible(true);
+    state.ask();
+}
+
+void FormWindow::closed() {
+    if (onClosed) onClosed();
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
@@ -42,7 +68,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (onClosed) onClosed();
+    closed();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

@@ -22,9 +22,10 @@ public:
     // At the first showing the controls come out only once the mapping has
     // been asked for: shown with the window, their first announcement to
     // assistive technology would set that up and hold the mapping back.
+    // Shown again, the window is as it was hidden: place, size and state.
     void setVisible(bool visible) override;
 
-    // The window system closed the window: it is unloaded.
+    // The window system closed the window, or another program destroyed it: it is unloaded.
     std::function<void()> onClosed;
     // Before every showing (the taskbar hint must be written again each time).
     std::function<void()> onShowing;
@@ -36,9 +37,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showAgain();
+    void closed();
+
     QImage background_;
     PushButton* cancel_ = nullptr;
     bool shownBefore_ = false;
+    Qt::WindowStates hiddenIn_;
 };
 
 }  // namespace verdalis::runtime

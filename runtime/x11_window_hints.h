@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 namespace verdalis::runtime {
 
@@ -15,13 +16,32 @@ public:
     QMargins wait();                              // the answer, or zero after a short while
 
 private:
-    QWidget& window_;
-    bool asked_ = false;
-    std::uint32_t extentsAtom_ = 0;
+    // Where there is no X11 these go unused.
+    [[maybe_unused]] QWidget& window_;
+    [[maybe_unused]] bool asked_ = false;
+    [[maybe_unused]] std::uint32_t extentsAtom_ = 0;
 };
 
 // No taskbar button. Must be written before every showing: the window
 // manager drops the state when a window is withdrawn.
 void keepOffTaskbar(QWidget& window);
+
+// A window mapped again with its maximised or full-screen state already set
+// is taken by the window manager (IceWM, for one) as normal at that size, so
+// that restoring it changes nothing. It is mapped normal instead, where the
+// window manager left it when it was hidden, and asked into the state it had
+// right after.
+class StateAfterMapping {
+public:
+    StateAfterMapping(QWidget& window, Qt::WindowStates hiddenIn);  // before the showing
+    void ask();                                                     // right after it
+
+private:
+    [[maybe_unused]] QWidget& window_;
+    Qt::WindowStates state_;
+};
+
+// Calls `destroyedElsewhere` when another client destroys the window.
+void watchForDestruction(QWidget& window, std::function<void()> destroyedElsewhere);
 
 }  // namespace verdalis::runtime

@@ -74,6 +74,34 @@ TEST_F(Lifecycle, ExitButtonHidesAndReopeningRestoresWhereTheUserLeftIt) {
     EXPECT_EQ(article->geometry(), QRect(100, 90, 500, 400));
 }
 
+// Shown from the main menu, a window left minimised comes back in the state it
+// had before, in front and active; one hidden while maximised comes back
+// maximised, and restoring it gives back the place and size it had.
+TEST_F(Lifecycle, ShowBringsAWindowBackInTheStateItWasLeftInAndActive) {
+    RunningProgram program;
+    press(program.mainMenu(), "О программе");
+    runtime::FormWindow* about = windowTitled("О программе");
+    ASSERT_NE(about, nullptr);
+    for (const Qt::WindowStates before : {Qt::WindowStates(Qt::WindowNoState), Qt::WindowStates(Qt::WindowMaximized)}) {
+        SCOPED_TRACE(int(before));
+        about->setWindowState(before | Qt::WindowMinimized);
+        program.mainMenu()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(program.mainMenu()));
+        press(program.mainMenu(), "О программе");
+        EXPECT_EQ(about->windowState() & ~Qt::WindowActive, before);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(about));
+    }
+
+    about->showNormal();
+    const QRect placed = about->geometry();
+    about->showMaximized();
+    press(about, "Закрыть");
+    press(program.mainMenu(), "О программе");
+    EXPECT_TRUE(about->isMaximized());
+    about->showNormal();
+    EXPECT_EQ(about->geometry(), placed);
+}
+
 TEST_F(Lifecycle, ClosingAWindowUnloadsItAndTheNextShowBuildsItAfresh) {
     RunningProgram program;
     press(program.mainMenu(), "Красная книга");

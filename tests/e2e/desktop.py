@@ -230,12 +230,24 @@ class Desktop:
                 return window_id
             window_id = parent
 
+    def in_front_of(self, window, other):
+        """Whether the window's frame lies above the other's."""
+        text = self.tool("xwininfo", "-root", "-children").stdout
+        top_down = [int(v, 16) for v in re.findall(r"^\s+(0x[0-9a-f]+)", text, re.M)]
+        return top_down.index(self.top_level_of(window.id)) < top_down.index(self.top_level_of(other.id))
+
     def focused(self):
         """The window that has the keyboard focus, as the window manager reports it."""
         active = self.property_ids("root", "_NET_ACTIVE_WINDOW")
         return active[0] if active else None
 
     # Input -------------------------------------------------------------------
+
+    def type_into(self, window, *keys):
+        """Types as a user types, to whichever window has the focus: so the
+        window manager must have given it to this one."""
+        wait_for(f"{window.name!r} to have the focus", lambda: self.focused() == window.id)
+        self.tool("xdotool", "key", *keys)
 
     def click(self, window, button):
         """Clicks the middle of a button given relative to the window's client area."""
@@ -258,6 +270,27 @@ class Desktop:
 
     def move_frame(self, window, x, y):
         self.tool("wmctrl", "-i", "-r", hex(window.id), "-e", f"0,{x},{y},-1,-1")
+
+    def move_and_resize(self, window, client):
+        """Puts the client area at `client`, as dragging the title bar and the border does."""
+        c = client
+        self.tool("wmctrl", "-i", "-r", hex(window.id), "-e", f"0,{c.x},{c.y},{c.width},{c.height}")
+
+    def states(self, window):
+        """The window manager's state of the window: MAXIMIZED_VERT, HIDDEN (minimised), …"""
+        return {s.removeprefix("_NET_WM_STATE_") for s in self.property_ids(window.id, "_NET_WM_STATE")}
+
+    def maximise(self, window, on=True):
+        """Maximises the window, or restores it, as its title-bar box does."""
+        change = "add" if on else "remove"
+        self.tool("wmctrl", "-i", "-r", hex(window.id), "-b", f"{change},maximized_vert,maximized_horz")
+
+    def minimise(self, window):
+        self.tool("xdotool", "windowminimize", window.id)
+
+    def destroy(self, window):
+        """Destroys the window as another program can, without asking it."""
+        self.tool("xdotool", "windowclose", window.id)
 
     def screenshot(self, file_name):
         self.tool("import", "-display", self.env["DISPLAY"], "-window", "root", file_name)

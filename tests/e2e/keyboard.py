@@ -6,7 +6,7 @@ program with status 0."""
 
 import sys
 
-from desktop import Desktop, wait_for
+from desktop import Desktop
 from stored_layout import AIR_POLLUTION, MAIN_MENU
 
 
@@ -15,18 +15,12 @@ def main(executable):
         program = desktop.start_program(executable)
         menu = program.wait_for_window(MAIN_MENU)
 
-        def type_into(window, *keys):
-            # Typed as a user types, to whichever window has the focus: so
-            # the window manager must have given it to this one.
-            wait_for(f"{window.name!r} to have the focus", lambda: desktop.focused() == window.id)
-            desktop.tool("xdotool", "key", *keys)
-
-        type_into(menu, "Tab", "space")
+        desktop.type_into(menu, "Tab", "space")
         article = program.wait_for_window(AIR_POLLUTION)
         desktop.screenshot("keyboard.png")
-        type_into(article, "Escape")
+        desktop.type_into(article, "Escape")
         program.wait_for_window(AIR_POLLUTION, mapped=False)
-        type_into(menu, "shift+Tab", "Return")
+        desktop.type_into(menu, "shift+Tab", "Return")
         status = program.wait_for_exit()
         assert status == 0, f"Return on Выход ended the program with status {status}"
         assert program.all_windows_gone(), "a window outlived the program"

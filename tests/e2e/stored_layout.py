@@ -7,6 +7,8 @@ MAIN_MENU = "Вердалис"
 MAIN_MENU_SIZE = (506, 306)
 MAIN_MENU_BUTTONS = {
     "Природа России": Rect(8, 56, 169, 33),
+    "О программе": Rect(368, 16, 129, 33),
+    "О себе": Rect(368, 56, 129, 33),
     "Галерея": Rect(8, 224, 169, 41),
     "Выход": Rect(392, 264, 105, 33),
 }
@@ -14,6 +16,12 @@ MAIN_MENU_BUTTONS = {
 NATURE_OF_RUSSIA = "Природа России"
 NATURE_OF_RUSSIA_SIZE = (609, 540)
 NATURE_OF_RUSSIA_EXIT = Rect(472, 488, 129, 41)
+
+ABOUT_PROGRAM = "О программе"
+
+ABOUT_ME = "О себе"
+ABOUT_ME_SIZE = (259, 144)
+ABOUT_ME_EXIT = Rect(144, 120, 105, 25)
 
 # The gallery walked forward: caption, client area, and the button that goes on
 # ("Следующая", or "Конец" on the last).
