@@ -4,8 +4,8 @@ global_settings { assumed_gamma 1.0 max_trace_level 10 }
 #include "functions.inc"
 #declare R = seed(Seed);
 
-camera { location <0.05, 0.3, -0.34> look_at <0.0, 0.0, -0.02> angle 50 }
-light_source { <2.4, 3.2, -0.8> color rgb <1, 0.93, 0.82> * 1.5 area_light <0.3, 0, 0>, <0, 0, 0.3>, 3, 3 adaptive 1 jitter }
+camera { location <0.05, 0.3, -0.34> look_at <0.0, 0.0, -0.05> angle 50 }
+light_source { <2.4, 3.2, -0.8> color rgb <1, 0.93, 0.82> * 1.5 area_light <0.3, 0, 0>, <0, 0, 0.3>, 4, 4 adaptive 1 }
 light_source { <0, 10, -2> color rgb <0.48, 0.55, 0.68> * 0.55 shadowless }
 sky_sphere { pigment { gradient y color_map { [0 rgb <0.8, 0.84, 0.88>] [0.4 rgb <0.4, 0.55, 0.8>] } } }
 
@@ -119,6 +119,6 @@ plane { y, 0
       scale 0.12 rotate y * 30 }
     finish { diffuse 0.55 specular 0.7 roughness 0.002 ambient 0 } }
   texture {
-    pigment { bozo turbulence 0.8 color_map { [0 rgbt 1] [0.6 rgbt 1] [0.7 rgbt <0.09, 0.055, 0.02, 0.15>] [1 rgb <0.05, 0.03, 0.012>] } scale <0.12, 1, 0.05> }
-    finish { diffuse 0.6 specular 0.5 roughness 0.01 ambient 0 } }
+    pigment { bozo turbulence 0.8 color_map { [0 rgbt <0.09, 0.055, 0.02, 1>] [0.6 rgbt <0.09, 0.055, 0.02, 1>] [0.7 rgbt <0.09, 0.055, 0.02, 0.1>] [1 rgb <0.05, 0.03, 0.012>] } scale <0.12, 1, 0.05> }
+    finish { diffuse 0.7 specular 0.6 roughness 0.002 ambient 0 } }
 }
