@@ -33,7 +33,7 @@ PICTURES = [
     Picture("Form2/Image1.jpg", "chimneys-grey.pov", 640, 425, 2, dpi=304,
             look=dict(saturation=1.05)),
     Picture("Form3/Picture.bmp", "birches.pov", 760, 570, 3,
-            look=dict(saturation=1.05, tint=(1.0, 1.0, 0.96))),
+            look=dict(saturation=0.92, tint=(1.0, 1.0, 0.96))),
     Picture("Form5/Picture.jpg", "plastic-sea.pov", 600, 397, 5, quality=95, sampling="1x1",
             look=dict(saturation=1.1)),
     Picture("Form5/Image1.jpg", "oily-shore.pov", 550, 368, 6, adobe=True,
