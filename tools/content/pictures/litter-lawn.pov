@@ -67,12 +67,12 @@ sky_sphere { pigment { gradient y color_map { [0 rgb <0.8, 0.84, 0.86>] [0.3 rgb
 #macro Crumple(C, Sz, Flat, Shine)
   blob { threshold 0.5
     #local K = 0;
-    #while (K < 5)
-      sphere { <rand(R) - 0.5, rand(R) - 0.5, rand(R) - 0.5> * Sz, Sz * 0.7, 1 }
+    #while (K < 3)
+      sphere { <rand(R) - 0.5, rand(R) - 0.5, rand(R) - 0.5> * Sz, Sz * 0.75, 1 }
       #local K = K + 1;
     #end
     scale <1, Flat, 1>
-    texture { pigment { rgb C } normal { wrinkles 1.5 scale Sz * 0.3 } Finish(Shine) }
+    texture { pigment { rgb C } normal { crackle 1.2 form <1, 0, 0> scale Sz * 0.35 } Finish(Shine) }
     translate y * Sz * Flat * 0.4 }
 #end
 
@@ -87,7 +87,7 @@ sky_sphere { pigment { gradient y color_map { [0 rgb <0.8, 0.84, 0.86>] [0.3 rgb
     #else #if (K < 0.3) Bottle()
     #else #if (K < 0.4) Cup()
     #else #if (K < 0.5) Carton()
-    #else #if (K < 0.72) Crumple(Paper(), 0.04 + rand(R) * 0.06, 0.45 + rand(R) * 0.3, 0.05)
+    #else #if (K < 0.72) Crumple(Paper(), 0.04 + rand(R) * 0.06, 0.25 + rand(R) * 0.2, 0.05)
     #else #if (K < 0.85) Crumple(<0.95, 0.95, 0.96> * (0.85 + rand(R) * 0.15), 0.07 + rand(R) * 0.09, 0.2 + rand(R) * 0.1, 0.3)
     #else Crumple(Tone(), 0.05 + rand(R) * 0.06, 0.3, 0.7)
     #end #end #end #end #end #end
@@ -104,7 +104,7 @@ sky_sphere { pigment { gradient y color_map { [0 rgb <0.8, 0.84, 0.86>] [0.3 rgb
   #local H = 0.03 + rand(R) * 0.05;
   #local G = rand(R);
   cone { <X, 0, Z>, 0.003 + 0.0006 * Z, <X + (rand(R) - 0.5) * 0.03, H, Z + (rand(R) - 0.5) * 0.03>, 0
-    texture { pigment { rgb <0.07 + G * 0.15, 0.18 + G * 0.2, 0.03 + G * 0.04> } finish { diffuse 0.8 ambient 0 } } }
+    texture { pigment { rgb <0.09 + G * 0.17, 0.22 + G * 0.22, 0.04 + G * 0.05> } finish { diffuse 0.8 specular 0.15 roughness 0.03 ambient 0 } } }
   #local I = I + 1;
 #end
 plane { y, 0.005 texture {
