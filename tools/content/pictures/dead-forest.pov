@@ -3,12 +3,14 @@
 global_settings { assumed_gamma 1.0 }
 #declare R = seed(Seed);
 
-camera { location <0, 1.7, -8> look_at <0, 3.2, 10> angle 62 }
+camera { location <0, 1.9, -8> look_at <0, 2.4, 10> angle 62 }
 light_source { <-60, 45, -30> color rgb <1, 0.94, 0.85> * 1.3 }
 light_source { <0, 100, 0> color rgb <0.55, 0.58, 0.65> * 0.6 shadowless }
 sky_sphere {
-  pigment { gradient y color_map { [0 rgb <0.80, 0.80, 0.78>] [0.4 rgb <0.55, 0.60, 0.68>] } }
-  pigment { bozo turbulence 0.7 color_map { [0 rgbt 1] [0.5 rgbt 1] [1 rgb <0.7, 0.7, 0.72>] } scale <0.4, 0.1, 0.4> }
+  pigment { gradient y color_map { [0 rgb <0.74, 0.74, 0.72>] [0.3 rgb <0.42, 0.48, 0.58>] } }
+  pigment { bozo turbulence 0.8 octaves 6 omega 0.6 lambda 2.2
+    color_map { [0 rgbt <0.85, 0.85, 0.84, 0.7>] [0.45 rgbt <0.68, 0.68, 0.7, 0.3>] [0.7 rgbt <0.46, 0.47, 0.5, 0.1>] [1 rgbt <0.32, 0.33, 0.37, 0>] }
+    scale <0.3, 0.08, 0.3> }
 }
 
 // Weathered wood: silver-grey where the bark has fallen away, dark where it clings.
@@ -91,4 +93,5 @@ sky_sphere {
 // Forest floor: dry grass and bare earth, strewn with broken wood.
 plane { y, 0 texture { pigment { granite turbulence 0.5 color_map { [0 rgb <0.22, 0.18, 0.12>] [0.5 rgb <0.38, 0.32, 0.2>] [0.8 rgb <0.45, 0.40, 0.24>] [1 rgb <0.28, 0.30, 0.14>] } scale 0.8 }
   normal { granite 1.2 scale 0.08 } finish { ambient 0 } } }
-fog { distance 90 color rgb <0.78, 0.78, 0.76> }
+// Haze low among the trunks; the sky above stays clear.
+fog { fog_type 2 distance 90 fog_offset 0 fog_alt 4 color rgb <0.72, 0.72, 0.72> }

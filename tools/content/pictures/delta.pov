@@ -2,7 +2,7 @@
 #version 3.7;
 global_settings { assumed_gamma 1.0 max_trace_level 6 }
 
-camera { perspective location <0.4, 5.0, 5.8> look_at <0, 0, -1.8> angle 62 }
+camera { perspective location <0.4, 5.0, 5.8> look_at <0, 0, -0.6> angle 62 }
 light_source { <-40, 25, -30> color rgb <1.0, 0.95, 0.85> * 1.5 }
 light_source { <0, 50, 0> color rgb <0.35, 0.42, 0.55> shadowless }
 
@@ -29,7 +29,7 @@ height_field {
 
 // Water: the silt colours of the arms and the sea, with a faint ripple.
 plane { y, Level * Relief
-  #declare Ripple = normal { ripples 0.08 scale 0.08 turbulence 0.5 }
+  #declare Ripple = normal { bumps 0.06 scale <0.3, 1, 0.08> turbulence 0.6 }
   #declare Wet = finish { diffuse 0.7 ambient 0 specular 0.3 roughness 0.02 reflection { 0.02, 0.12 } }
   // The silt colours within the mapped area, open sea beyond it; one finish
   // for both, so that the map's edge does not show.
@@ -39,8 +39,8 @@ plane { y, Level * Relief
         [0 rgb <0.013, 0.040, 0.064>]
         [0.001 image_map { png "delta_water.png" interpolate 2 } rotate x * 90 translate <-0.5, 0, -0.5> scale 12]
       } }
-    normal { ripples 0.08 scale 0.08 turbulence 0.5 }
-    finish { diffuse 0.7 ambient 0 specular 0.3 roughness 0.02 reflection { 0.02, 0.12 } }
+    normal { Ripple }
+    finish { Wet }
   }
   interior { ior 1.33 }
 }

@@ -4,7 +4,7 @@ global_settings { assumed_gamma 1.0 max_trace_level 8 }
 #include "figure.inc"
 #declare R = seed(Seed);
 
-camera { location <0, 2.6, -6> look_at <0.4, 0.2, 6> angle 58 }
+camera { location <0, 2.6, -6> look_at <0.4, -0.35, 6> angle 58 }
 light_source { <-60, 70, 40> color rgb <1, 0.96, 0.88> * 1.45 }
 light_source { <0, 100, 0> color rgb <0.45, 0.55, 0.7> * 0.55 shadowless }
 sky_sphere {
@@ -28,7 +28,23 @@ sky_sphere {
       texture { pigment { rgb <0.85, 0.85, 0.82> * (0.7 + 0.3 * rand(R)) } finish { specular 0.3 roughness 0.03 ambient 0 } }
     #end
   }
-  cylinder { <0.115, 0, 0>, <0.135, 0, 0>, 0.017 texture { pigment { rgb Caps[int(rand(R) * 4.99)] } finish { specular 0.3 ambient 0 } } }
+  #if (rand(R) < 0.55)
+    cylinder { <-0.08, 0, 0>, <0.0, 0, 0>, 0.0395 texture { pigment { rgb Caps[int(rand(R) * 4.99)] * (0.6 + rand(R) * 0.5) } finish { specular 0.3 ambient 0 } } }
+  #end
+  #if (rand(R) < 0.8)
+    cylinder { <0.115, 0, 0>, <0.135, 0, 0>, 0.017 texture { pigment { rgb Caps[int(rand(R) * 4.99)] } finish { specular 0.3 ambient 0 } } }
+  #end
+#end
+// A drink can, bright or faded.
+#macro Can()
+  cylinder { <-0.06, 0, 0>, <0.06, 0, 0>, 0.033 texture { pigment { gradient x color_map { [0 rgb Caps[int(rand(R) * 4.99)]] [0.6 rgb Caps[int(rand(R) * 4.99)]] [0.6 rgb 0.75] [1 rgb 0.75] }
+    scale 0.12 translate -x * 0.06 } finish { metallic 0.4 specular 0.6 roughness 0.01 ambient 0 } } }
+#end
+// A plastic canister with a handle.
+#macro Canister()
+  union { box { <-0.12, -0.08, -0.06>, <0.12, 0.08, 0.06> } cylinder { <0.12, 0.05, 0>, <0.15, 0.05, 0>, 0.025 }
+    torus { 0.04, 0.012 rotate x * 90 translate <-0.03, 0.09, 0> }
+    texture { pigment { rgb (rand(R) < 0.5 ? <0.85, 0.82, 0.7> : Caps[int(rand(R) * 4.99)]) } finish { specular 0.3 roughness 0.03 ambient 0 } } }
 #end
 // A crumpled bag or wrapper: a flattened, wrinkled lump, often white.
 #macro Bag()
@@ -54,8 +70,10 @@ sky_sphere {
   // Keep a patch of open water about the boat's bow.
   #if (vlength(<X - 1.7, 0, Z - 5.2>) > 1.1 + rand(R) * 0.6)
     #local K = rand(R);
-    object { #if (K < 0.6) union { Bottle() } #else #if (K < 0.9) Bag() #else Foam() #end #end
-      rotate <rand(R) * 30 - 15, rand(R) * 360, rand(R) * 20 - 10> scale 1.5 translate <X, -0.01 + rand(R) * 0.02, Z> }
+    #local S = 1.5 * (0.65 + rand(R) * 0.8);
+    object { #if (K < 0.55) union { Bottle() } scale <1, 1, 0.7 + 0.3 * rand(R)> #else #if (K < 0.65) Can() #else #if (K < 0.88) Bag() scale <0.6 + rand(R), 1, 0.6 + rand(R)>
+      #else #if (K < 0.98) Foam() scale <0.5 + rand(R) * 1.5, 1, 0.5 + rand(R)> #else Canister() scale 0.6 #end #end #end #end
+      rotate <rand(R) * 30 - 15, rand(R) * 360, rand(R) * 20 - 10> scale S translate <X, -0.01 + rand(R) * 0.02, Z> }
   #end
   #local I = I + 1;
 #end

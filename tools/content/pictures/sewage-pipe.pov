@@ -5,12 +5,12 @@ global_settings { assumed_gamma 1.0 max_trace_level 8 }
 #include "functions.inc"
 #declare R = seed(Seed);
 
-camera { location <2.6, 1.4, -4.6> look_at <-0.2, 0.45, 1> angle 56 }
+camera { location <2.6, 1.75, -4.6> look_at <-0.2, 0.2, 1> angle 56 }
 light_source { <-30, 45, -25> color rgb <1, 0.95, 0.86> * 1.3 }
 light_source { <0, 100, 0> color rgb <0.5, 0.56, 0.66> * 0.6 shadowless }
 sky_sphere {
-  pigment { gradient y color_map { [0 rgb <0.80, 0.82, 0.82>] [0.3 rgb <0.52, 0.60, 0.72>] } }
-  pigment { bozo turbulence 0.7 color_map { [0 rgbt 1] [0.5 rgbt 1] [1 rgb 0.85] } scale <0.4, 0.1, 0.4> }
+  pigment { gradient y color_map { [0 rgb <0.78, 0.82, 0.86>] [0.25 rgb <0.38, 0.52, 0.75>] } }
+  pigment { bozo turbulence 0.7 octaves 6 color_map { [0 rgbt <1, 1, 1, 1>] [0.5 rgbt <1, 1, 1, 1>] [0.7 rgb 0.95] [1 rgb 0.75] } scale <0.3, 0.08, 0.3> }
 }
 
 // The bank: a steep earth slope behind, rising from the stream in front.
@@ -84,3 +84,24 @@ plane { y, -0.3 texture {
   normal { ripples 0.25 scale 0.25 turbulence 0.6 }
   finish { specular 0.5 roughness 0.01 reflection { 0.04, 0.4 fresnel } ambient 0 } }
   interior { ior 1.33 } }
+
+// A line of trees and bushes along the field beyond the bank, each its own size and green.
+#local I = 0;
+#while (I < 140)
+  #local X = rand(R) * 60 - 30;
+  #local Z = 24 + rand(R) * 12;
+  #local H = 1.5 + rand(R) * 2.5;
+  #local G = rand(R);
+  union {
+    cylinder { <0, 0, 0>, <0, H * 0.5, 0>, 0.05 + H * 0.02 texture { pigment { rgb <0.12, 0.09, 0.06> } finish { ambient 0 } } }
+    #local K = 0;
+    #while (K < 12)
+      sphere { <rand(R) - 0.5, 0.45 + rand(R) * 0.55, rand(R) - 0.5> * H * <0.9, 1, 0.9>, H * (0.12 + rand(R) * 0.12) }
+      #local K = K + 1;
+    #end
+    texture { pigment { bozo turbulence 0.8 color_map { [0 rgb <0.04 + G * 0.05, 0.1 + G * 0.08, 0.03>] [1 rgb <0.12 + G * 0.08, 0.22 + G * 0.1, 0.06>] } scale 0.15 }
+      normal { granite 1.5 scale 0.2 } finish { ambient 0 } }
+    translate <X, Slope(X, 0, Z) - 0.05, Z>
+  }
+  #local I = I + 1;
+#end
