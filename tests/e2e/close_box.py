@@ -47,9 +47,7 @@ def main(executable):
         desktop.screenshot("close_box.png")
 
         desktop.close_box(menu)
-        status = program.wait_for_exit()
-        assert status == 0, f"closing the main menu ended the program with status {status}"
-        assert program.all_windows_gone(), "a window outlived the program"
+        program.assert_ends_cleanly("closing the main menu")
 
 
 if __name__ == "__main__":

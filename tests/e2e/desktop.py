@@ -344,3 +344,9 @@ class Program:
 
     def all_windows_gone(self):
         return all(self.desktop.window(w) is None for w in self.seen)
+
+    def assert_ends_cleanly(self, how):
+        """`how` ends the program: status 0, and no window of it is left."""
+        status = self.wait_for_exit()
+        assert status == 0, f"{how} ended the program with status {status}"
+        assert self.all_windows_gone(), "a window outlived the program"

@@ -43,9 +43,7 @@ def main(executable):
         desktop.screenshot("destroyed_by_others.png")
 
         desktop.destroy(menu)
-        status = program.wait_for_exit()
-        assert status == 0, f"destroying the main menu ended the program with status {status}"
-        assert program.all_windows_gone(), "a window outlived the program"
+        program.assert_ends_cleanly("destroying the main menu")
 
 
 if __name__ == "__main__":

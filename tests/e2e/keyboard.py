@@ -21,9 +21,7 @@ def main(executable):
         desktop.type_into(article, "Escape")
         program.wait_for_window(AIR_POLLUTION, mapped=False)
         desktop.type_into(menu, "shift+Tab", "Return")
-        status = program.wait_for_exit()
-        assert status == 0, f"Return on Выход ended the program with status {status}"
-        assert program.all_windows_gone(), "a window outlived the program"
+        program.assert_ends_cleanly("Return on Выход")
 
 
 if __name__ == "__main__":

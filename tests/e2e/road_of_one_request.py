@@ -44,9 +44,7 @@ def main(executable):
         assert named(windows, MAIN_MENU).client == menu.client, "the main menu moved"
 
         desktop.click(menu, MAIN_MENU_BUTTONS["Выход"])
-        status = program.wait_for_exit()
-        assert status == 0, f"Выход ended the program with status {status}"
-        assert program.all_windows_gone(), "a window outlived the program"
+        program.assert_ends_cleanly("Выход")
 
 
 if __name__ == "__main__":
