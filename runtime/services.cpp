@@ -2,14 +2,13 @@
 
 #include "app/model/services.h"
 
-#include "runtime/display_reach.h"
 #include "runtime/form_runtime.h"
+#include "runtime/toolkit_start_watch.h"
 
 #include <QApplication>
 
 #include <cstdlib>
-#include <iostream>
-#include <optional>
+#include <string>
 
 namespace verdalis::model {
 
@@ -22,18 +21,14 @@ namespace {
 int run(const ProgramTable& program) {
     // The first window's pictures decode while the desktop connection is set up.
     runtime::PicturesAhead startupPictures(program.windows.front());
-    // Without a display the toolkit would abort, and send the user the wrong way.
-    runtime::DisplayReach display;
-    if (const std::optional<std::string>& failure = display.failure()) {
-        std::cerr << program.settings.executableName << ": " << *failure << '\n';
-        return 1;
-    }
     // The program takes nothing from its command line.
     int argc = 1;
     char name[] = "Verdalis";
     char* argv[] = {name, nullptr};
+    // Without a display the toolkit would abort, and send the user the wrong way.
+    runtime::ToolkitStartWatch watch{std::string(program.settings.executableName)};
     QApplication application(argc, argv);
-    display.release();
+    watch.started();
     FormRuntime runtime(program, runtime::showErrorBox, &startupPictures);
     return runtime.run();
 }
