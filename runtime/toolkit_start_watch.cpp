@@ -100,8 +100,8 @@ void ToolkitStartWatch::started() {
     watch.reset();
     qInstallMessageHandler(ended.previous);
     for (const Held& m : ended.held) {
-        const auto text = [](const QByteArray& b) { return b.isNull() ? nullptr : b.constData(); };
-        const QMessageLogContext context(text(m.file), m.line, text(m.function), text(m.category));
+        const auto orNull = [](const QByteArray& b) { return b.isNull() ? nullptr : b.constData(); };
+        const QMessageLogContext context(orNull(m.file), m.line, orNull(m.function), orNull(m.category));
         qt_message_output(m.type, context, m.text);
     }
 }
